@@ -1,0 +1,7 @@
+if(CROMOHM_SANITIZE)
+    if(MSVC)
+        message(FATAL_ERROR "CROMOHM_SANITIZE needs GCC or Clang")
+    endif()
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
