@@ -1,0 +1,44 @@
+#include "ico_file.h"
+#include "pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+bool save(const QDir& folder, const QString& name, const QImage& image)
+{
+    const QString path = folder.filePath(name);
+    if (image.save(path))
+        return true;
+    QTextStream(stderr) << "draw_pictures: cannot write " << path << '\n';
+    return false;
+}
+
+} // namespace
+
+// Redraws every picture of the program into the folder given.
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv); // text needs the font database
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: draw_pictures OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+
+    bool ok = save(folder, QStringLiteral("resistor.png"), drawResistor());
+    ok = save(folder, QStringLiteral("logo.png"), drawLogo()) && ok;
+    const QImage icon32 = drawIcon(32);
+    const QImage icon16 = drawIcon(16);
+    ok = save(folder, QStringLiteral("icon-32.png"), icon32) && ok;
+    ok = save(folder, QStringLiteral("icon-16.png"), icon16) && ok;
+    if (!writeIcoFile(folder.filePath(QStringLiteral("cromohm.ico")), {icon32, icon16})) {
+        QTextStream(stderr) << "draw_pictures: cannot write the icon file\n";
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}

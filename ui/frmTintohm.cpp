@@ -1,0 +1,129 @@
+#include "frmTintohm.h"
+
+#include "result_texts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLocale>
+#include <QShowEvent>
+
+namespace {
+
+QColor toQColor(cromohm::TColor colour)
+{
+    return QColor(static_cast<int>(cromohm::redOf(colour)), static_cast<int>(cromohm::greenOf(colour)),
+                  static_cast<int>(cromohm::blueOf(colour)));
+}
+
+// The unit captions are written for a symbol-encoded font, in which "W" is
+// the capital omega. Where the face found for it is no symbol font, the
+// omega sign itself reads the same.
+void showOmegaWithoutSymbolFont(std::initializer_list<QLabel*> unitLabels)
+{
+    for (QLabel* label : unitLabels) {
+        label->ensurePolished(); // the style sheet's font is applied here
+        const QString face = QFontInfo(label->font()).family();
+        if (!QFontDatabase::writingSystems(face).contains(QFontDatabase::Symbol))
+            label->setText(label->text().replace(QLatin1Char('W'), QChar(0x03A9)));
+    }
+}
+
+// Labels take the size of their text, as in the design; the form gives the
+// sizes the design's fonts had.
+void sizeToText(std::initializer_list<QLabel*> labels)
+{
+    for (QLabel* label : labels) {
+        label->ensurePolished();
+        label->adjustSize();
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), SeparadorDecimal(QLocale::system().decimalPoint().toStdString())
+{
+    setupUi(this);
+    move(46, 78); // the form applies only its size to a top-level window
+    showOmegaWithoutSymbolFont({Label3, Label5, Label6});
+    sizeToText({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label12});
+
+    // activated() is the user's choice only, as with the lists' change events;
+    // setting a position from code stays silent.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+    connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    // Spontaneous show events come from the window system (a restore after
+    // minimising); only the program's own showing counts.
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
+void TForm1::FormShow()
+{
+    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
+        list->setCurrentIndex(0);
+    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
+        emit list->activated(list->currentIndex());
+    CalcularValor();
+}
+
+void TForm1::ComboBox1Change()
+{
+    Seleccionar(cromohm::Band::First, *ComboBox1, *Shape1);
+}
+
+void TForm1::ComboBox2Change()
+{
+    Seleccionar(cromohm::Band::Second, *ComboBox2, *Shape2);
+}
+
+void TForm1::ComboBox3Change()
+{
+    Seleccionar(cromohm::Band::Multiplier, *ComboBox3, *Shape3);
+}
+
+void TForm1::ComboBox4Change()
+{
+    Seleccionar(cromohm::Band::Tolerance, *ComboBox4, *Shape4);
+}
+
+void TForm1::Seleccionar(cromohm::Band band, const QComboBox& list, ShapeWidget& shape)
+{
+    if (const auto entry = cromohm::lookUp(band, list.currentIndex())) {
+        shape.setVisible(entry->shown);
+        if (entry->colour)
+            shape.setBrushColor(toQColor(*entry->colour));
+        cromohm::apply(Estado, band, *entry);
+    }
+    CalcularValor();
+}
+
+void TForm1::CalcularValor()
+{
+    const auto texts = cromohm::resultTexts(Estado, SeparadorDecimal);
+    lblValorOhms->setText(QString::fromStdString(texts.ohms));
+    lblValorKOhms->setText(QString::fromStdString(texts.kiloOhms));
+    lblValorMOhms->setText(QString::fromStdString(texts.megaOhms));
+    lblValorTolerancia->setText(QString::fromStdString(texts.tolerance));
+}
+
+void TForm1::Button1Click()
+{
+    ListView1->setVisible(false);
+    ListView2->setVisible(true);
+}
+
+void TForm1::Button2Click()
+{
+    ListView1->setVisible(true);
+    ListView2->setVisible(false);
+}

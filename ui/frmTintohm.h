@@ -1,0 +1,41 @@
+#pragma once
+
+#include "band_tables.h"
+#include "resistor_state.h"
+
+#include <QWidget>
+
+#include <string>
+
+#include "ui_frmTintohm.h"
+
+class QComboBox;
+class ShapeWidget;
+
+// The program's one window: four band lists, the painted resistor, the
+// results and the catalogue. Its components come from frmTintohm.ui.
+class TForm1 : public QWidget, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+public slots:
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Seleccionar(cromohm::Band band, const QComboBox& list, ShapeWidget& shape);
+    void CalcularValor();
+
+    cromohm::ResistorState Estado;
+    std::string SeparadorDecimal; // taken once, as the program starts
+};
