@@ -1,0 +1,40 @@
+#include "window_probe.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include <cstdlib>
+
+QImage snapshot(QWidget& window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString caption(const QWidget& window, const QString& label)
+{
+    return component<QLabel>(window, label)->text();
+}
+
+void pickWithMouse(QComboBox& list, int position)
+{
+    QTest::mouseClick(&list, Qt::LeftButton);
+    QAbstractItemView* view = list.view();
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        qFatal("the list did not drop down");
+    // The open list ignores a release that comes as fast as a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex entry = view->model()->index(position, 0);
+    view->scrollTo(entry); // the list shows eight entries at a time
+    const QPoint centre = view->visualRect(entry).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(!view->window()->isVisible());
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+
+// Finds a component of the window by its name; the test fails without it.
+template <typename T = QWidget>
+T* component(const QWidget& window, const QString& name)
+{
+    auto* found = window.findChild<T*>(name);
+    if (found == nullptr)
+        qFatal("no component %s of the expected kind", qPrintable(name));
+    return found;
+}
+
+// The window as drawn, in client coordinates.
+QImage snapshot(QWidget& window);
+
+// The text a label shows.
+QString caption(const QWidget& window, const QString& label);
+
+// Picks an entry of a drop-down list the way a user does: opens it with the
+// mouse and clicks the entry.
+void pickWithMouse(QComboBox& list, int position);
+
+// True when two colours are the same within a small tolerance (antialiased edges).
+bool near(const QColor& a, const QColor& b, int tolerance = 2);
