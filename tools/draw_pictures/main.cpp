@@ -1,3 +1,4 @@
+#include "catalogue.h"
 #include "ico_file.h"
 #include "pictures.h"
 
@@ -40,5 +41,14 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "draw_pictures: cannot write the icon file\n";
         ok = false;
     }
+    const QDir books(folder.filePath(QStringLiteral("ImageList1")));
+    const QDir software(folder.filePath(QStringLiteral("ImageList2")));
+    ok = books.mkpath(QStringLiteral(".")) && software.mkpath(QStringLiteral(".")) && ok;
+    const auto bookList = bookTitles();
+    for (qsizetype i = 0; i < bookList.size(); ++i)
+        ok = save(books, QStringLiteral("%1.png").arg(i), drawBookCover(bookList[i])) && ok;
+    const auto softwareList = softwareTitles();
+    for (qsizetype i = 0; i < softwareList.size(); ++i)
+        ok = save(software, QStringLiteral("%1.png").arg(i), drawSoftwareBox(softwareList[i])) && ok;
     return ok ? 0 : 1;
 }
