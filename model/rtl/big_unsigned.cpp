@@ -1,5 +1,7 @@
 #include "big_unsigned.h"
 
+#include "wide_multiply.h"
+
 #include <algorithm>
 
 namespace cromohm {
@@ -9,32 +11,6 @@ BigUnsigned::BigUnsigned(std::uint64_t value)
     if (value != 0)
         limbs_.push_back(value);
 }
-
-namespace {
-
-struct Wide {
-    std::uint64_t high;
-    std::uint64_t low;
-};
-
-// a * b + carry, in halves so that no 128-bit type is needed.
-Wide multiplyAdd(std::uint64_t a, std::uint64_t b, std::uint64_t carry)
-{
-    constexpr std::uint64_t halfMask = 0xFFFF'FFFFULL;
-    const std::uint64_t aLow = a & halfMask, aHigh = a >> 32;
-    const std::uint64_t bLow = b & halfMask, bHigh = b >> 32;
-    const std::uint64_t lowLow = aLow * bLow;
-    const std::uint64_t middle1 = aHigh * bLow + (lowLow >> 32);
-    const std::uint64_t middle2 = aLow * bHigh + (middle1 & halfMask);
-    std::uint64_t high = aHigh * bHigh + (middle1 >> 32) + (middle2 >> 32);
-    std::uint64_t low = (middle2 << 32) | (lowLow & halfMask);
-    low += carry;
-    if (low < carry)
-        ++high;
-    return {high, low};
-}
-
-} // namespace
 
 BigUnsigned& BigUnsigned::multiplyBy(std::uint64_t factor)
 {

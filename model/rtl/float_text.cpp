@@ -45,7 +45,9 @@ void appendScientific(std::string& text, std::string_view significant, int expon
     const int power = exponent - 1;
     if (power < 0)
         text += '-';
-    text += std::to_string(std::abs(power));
+    std::array<char, 8> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(power)).ptr;
+    text.append(digits.data(), end);
 }
 
 } // namespace
@@ -67,8 +69,7 @@ std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precisio
     std::string_view significant(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     significant = significant.substr(0, significant.find_last_not_of('0') + 1);
 
-    std::string text;
-    text.reserve(24 + decimalSeparator.size());
+    std::string text; // short enough, mostly, to need no allocation
     if (value < 0)
         text += '-';
     if (lowestFixedExponent <= exponent && exponent <= precision)
