@@ -175,7 +175,7 @@ QList<CatalogueTitle> bookTitles()
         {QStringLiteral("Mediciones con el multímetro"), QColor(36, 96, 160), Dial},
         {QStringLiteral("El osciloscopio paso a paso"), QColor(22, 120, 92), Wave},
         {QStringLiteral("Fuentes de alimentación"), QColor(200, 120, 20), Supply},
-        {QStringLiteral("Programación en C para el taller"), QColor(70, 60, 140), Chip},
+        {QStringLiteral("El lenguaje C en el taller"), QColor(70, 60, 140), Chip},
         {QStringLiteral("Resistores, capacitores y bobinas"), QColor(140, 96, 40), Parts},
         {QStringLiteral("Reparación de equipos de audio"), QColor(40, 40, 48), Speaker},
         {QStringLiteral("Lógica digital práctica"), QColor(150, 40, 110), Gate},

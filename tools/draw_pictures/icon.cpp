@@ -18,17 +18,9 @@ QVector<QRgb> sixteenColours()
             qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
-} // namespace
-
-QImage drawIcon(int size)
+// The monitor with its grid and wave, on a 32-unit square.
+void paintMonitor(QPainter& painter, bool small)
 {
-    // Drawn at 32 and scaled by whole-pixel steps so that both sizes stay crisp.
-    const double unit = size / 32.0;
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.scale(unit, unit);
-
     // A grey monitor-like frame around a black screen.
     painter.fillRect(QRectF(1, 3, 30, 25), QColor(128, 128, 128));
     painter.fillRect(QRectF(1, 3, 29, 1), QColor(192, 192, 192));
@@ -36,10 +28,8 @@ QImage drawIcon(int size)
     painter.fillRect(QRectF(4, 6, 24, 19), Qt::black);
     painter.fillRect(QRectF(11, 28, 10, 2), QColor(128, 128, 128));
 
-    // Its green grid.
-    // At 16 pixels a coarser grid keeps the wave readable.
+    // Its green grid; at 16 pixels a coarser one keeps the wave readable.
     const QColor grid(0, 128, 0);
-    const bool small = size < 32;
     const int step = small ? 8 : 4;
     const double line = small ? 2 : 1;
     for (int x = 4 + step; x < 28; x += step)
@@ -49,15 +39,28 @@ QImage drawIcon(int size)
 
     // A white sine wave across the screen.
     QPainterPath wave;
-    for (double x = 4; x <= 28; x += 0.25) {
-        const double y = 15.5 - 6.0 * std::sin((x - 4) / 24.0 * 2 * std::numbers::pi);
-        if (x == 4)
-            wave.moveTo(x, y);
-        else
-            wave.lineTo(x, y);
-    }
+    wave.moveTo(4, 15.5);
+    for (double x = 4.25; x <= 28; x += 0.25)
+        wave.lineTo(x, 15.5 - 6.0 * std::sin((x - 4) / 24.0 * 2 * std::numbers::pi));
     painter.setPen(QPen(Qt::white, small ? 2.0 : 1.5));
     painter.drawPath(wave);
+}
+
+QImage blankIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+} // namespace
+
+QImage drawIcon(int size)
+{
+    QImage image = blankIcon(size);
+    QPainter painter(&image);
+    painter.scale(size / 32.0, size / 32.0);
+    paintMonitor(painter, size < 32);
     painter.end();
 
     QImage indexed = image.convertToFormat(QImage::Format_Indexed8, sixteenColours(), Qt::ThresholdDither);
@@ -69,4 +72,14 @@ QImage drawIcon(int size)
             if (qAlpha(image.pixel(x, y)) < 128)
                 indexed.setPixel(x, y, 16);
     return indexed;
+}
+
+QImage drawLargeIcon(int size)
+{
+    QImage image = blankIcon(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    paintMonitor(painter, false);
+    return image;
 }

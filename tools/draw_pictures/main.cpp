@@ -37,6 +37,7 @@ int main(int argc, char* argv[])
     const QImage icon16 = drawIcon(16);
     ok = save(folder, QStringLiteral("icon-32.png"), icon32) && ok;
     ok = save(folder, QStringLiteral("icon-16.png"), icon16) && ok;
+    ok = save(folder, QStringLiteral("icon-128.png"), drawLargeIcon(128)) && ok;
     if (!writeIcoFile(folder.filePath(QStringLiteral("cromohm.ico")), {icon32, icon16})) {
         QTextStream(stderr) << "draw_pictures: cannot write the icon file\n";
         ok = false;

@@ -14,5 +14,8 @@ QImage drawLogo();
 // The application icon at 32 or 16 pixels, 16 colours.
 QImage drawIcon(int size);
 
+// The application icon in full colour for larger sizes (the desktop's 128 x 128).
+QImage drawLargeIcon(int size);
+
 // The window's background: the classic button-face colour.
 inline const QColor buttonFace{212, 208, 200};
