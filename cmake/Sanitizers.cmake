@@ -5,3 +5,11 @@ if(CROMOHM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(CROMOHM_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "CROMOHM_FUZZ needs Clang: configure with CXX=clang++")
+    endif()
+    # Coverage for the fuzzer in everything it reaches.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
