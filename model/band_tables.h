@@ -17,7 +17,7 @@ struct BandEntry {
     std::string_view text;        // UTF-8, as the list shows it
     std::optional<TColor> colour; // none: the band keeps the colour it had
     int value;
-    bool shown = true;            // only "Sin franja" hides its band
+    bool shown = true; // only "Sin franja" hides its band
 };
 
 // The entries of a band in list order (alphabetical by colour name).

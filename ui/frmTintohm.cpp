@@ -40,8 +40,7 @@ void sizeToText(std::initializer_list<QLabel*> labels)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), SeparadorDecimal(QLocale::system().decimalPoint().toStdString())
+TForm1::TForm1(QWidget* parent) : QWidget(parent), SeparadorDecimal(QLocale::system().decimalPoint().toStdString())
 {
     setupUi(this);
     move(46, 78); // the form applies only its size to a top-level window
@@ -76,25 +75,13 @@ void TForm1::FormShow()
     CalcularValor();
 }
 
-void TForm1::ComboBox1Change()
-{
-    Seleccionar(cromohm::Band::First, *ComboBox1, *Shape1);
-}
+void TForm1::ComboBox1Change() { Seleccionar(cromohm::Band::First, *ComboBox1, *Shape1); }
 
-void TForm1::ComboBox2Change()
-{
-    Seleccionar(cromohm::Band::Second, *ComboBox2, *Shape2);
-}
+void TForm1::ComboBox2Change() { Seleccionar(cromohm::Band::Second, *ComboBox2, *Shape2); }
 
-void TForm1::ComboBox3Change()
-{
-    Seleccionar(cromohm::Band::Multiplier, *ComboBox3, *Shape3);
-}
+void TForm1::ComboBox3Change() { Seleccionar(cromohm::Band::Multiplier, *ComboBox3, *Shape3); }
 
-void TForm1::ComboBox4Change()
-{
-    Seleccionar(cromohm::Band::Tolerance, *ComboBox4, *Shape4);
-}
+void TForm1::ComboBox4Change() { Seleccionar(cromohm::Band::Tolerance, *ComboBox4, *Shape4); }
 
 void TForm1::Seleccionar(cromohm::Band band, const QComboBox& list, ShapeWidget& shape)
 {

@@ -3,7 +3,7 @@
 #include <QBitmap>
 #include <QPainter>
 
-ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
+ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) { }
 
 void ImageWidget::setPicture(const QPixmap& picture)
 {
@@ -27,7 +27,4 @@ void ImageWidget::prepare()
     update();
 }
 
-void ImageWidget::paintEvent(QPaintEvent* /*event*/)
-{
-    QPainter(this).drawPixmap(0, 0, shown_);
-}
+void ImageWidget::paintEvent(QPaintEvent* /*event*/) { QPainter(this).drawPixmap(0, 0, shown_); }

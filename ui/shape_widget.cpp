@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ShapeWidget::setBrushColor(const QColor& colour)
 {
@@ -15,7 +12,4 @@ void ShapeWidget::setBrushColor(const QColor& colour)
     update();
 }
 
-void ShapeWidget::paintEvent(QPaintEvent* /*event*/)
-{
-    QPainter(this).fillRect(rect(), brushColor_);
-}
+void ShapeWidget::paintEvent(QPaintEvent* /*event*/) { QPainter(this).fillRect(rect(), brushColor_); }

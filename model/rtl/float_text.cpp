@@ -79,9 +79,6 @@ std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precisio
     return text;
 }
 
-std::string IntToStr(std::int32_t value)
-{
-    return std::to_string(value);
-}
+std::string IntToStr(std::int32_t value) { return std::to_string(value); }
 
 } // namespace cromohm

@@ -51,7 +51,7 @@ Binary decompose(long double x)
 int decimalExponentEstimate(const Binary& x)
 {
     constexpr std::int64_t log10Of2Scaled = 661'971'961'083; // log10(2) x 2^41, exact to well past 2^20
-    const std::int64_t binary = x.exponent + 63;              // 2^binary <= x < 2^(binary + 1)
+    const std::int64_t binary = x.exponent + 63;             // 2^binary <= x < 2^(binary + 1)
     return static_cast<int>(binary * log10Of2Scaled >> 41) + 1;
 }
 

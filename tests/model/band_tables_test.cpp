@@ -40,9 +40,9 @@ void expectTable(Band band, const std::vector<Expected>& expected)
 TEST(BandTables, DigitBandsInListOrder)
 {
     const std::vector<Expected> digits{
-        {"Amarillo", 255, 255, 0, 4}, {"Azul", 0, 0, 128, 6},      {"Blanco", 255, 255, 255, 9},
-        {"Marrón", 128, 0, 0, 1},     {"Naranja", 255, 128, 0, 3}, {"Negro", 0, 0, 0, 0},
-        {"Plateado", 192, 192, 192, 8}, {"Rojo", 255, 0, 0, 2},    {"Verde", 0, 255, 0, 5},
+        {"Amarillo", 255, 255, 0, 4},   {"Azul", 0, 0, 128, 6},      {"Blanco", 255, 255, 255, 9},
+        {"Marrón", 128, 0, 0, 1},       {"Naranja", 255, 128, 0, 3}, {"Negro", 0, 0, 0, 0},
+        {"Plateado", 192, 192, 192, 8}, {"Rojo", 255, 0, 0, 2},      {"Verde", 0, 255, 0, 5},
         {"Violeta", 128, 0, 128, 7},
     };
     expectTable(Band::First, digits);
@@ -51,11 +51,12 @@ TEST(BandTables, DigitBandsInListOrder)
 
 TEST(BandTables, MultiplierBandInListOrder)
 {
-    expectTable(Band::Multiplier, {
-        {"Amarillo", 255, 255, 0, 4}, {"Azul", 0, 0, 128, 6},         {"Dorado", 231, 201, 53, -1},
-        {"Marrón", 128, 0, 0, 1},     {"Naranja", 255, 128, 0, 3},    {"Negro", 0, 0, 0, 0},
+    const std::vector<Expected> multipliers{
+        {"Amarillo", 255, 255, 0, 4},    {"Azul", 0, 0, 128, 6},      {"Dorado", 231, 201, 53, -1},
+        {"Marrón", 128, 0, 0, 1},        {"Naranja", 255, 128, 0, 3}, {"Negro", 0, 0, 0, 0},
         {"Plateado", 192, 192, 192, -2}, {"Rojo", 255, 0, 0, 2},      {"Verde", 0, 255, 0, 5},
-    });
+    };
+    expectTable(Band::Multiplier, multipliers);
 }
 
 TEST(BandTables, ToleranceBandAndItsBandlessEntry)
@@ -63,7 +64,10 @@ TEST(BandTables, ToleranceBandAndItsBandlessEntry)
     const auto table = bandTable(Band::Tolerance);
     ASSERT_EQ(table.size(), 5U);
     const std::array<std::tuple<std::string_view, TColor, int>, 4> coloured{{
-        {"Dorado", 0x35C9E7, 5}, {"Marrón", 0x000080, 1}, {"Plateado", 0xC0C0C0, 10}, {"Rojo", 0x0000FF, 2},
+        {"Dorado", 0x35C9E7, 5},
+        {"Marrón", 0x000080, 1},
+        {"Plateado", 0xC0C0C0, 10},
+        {"Rojo", 0x0000FF, 2},
     }};
     for (std::size_t i = 0; i < coloured.size(); ++i) {
         const auto& [text, colour, percent] = coloured[i];

@@ -99,7 +99,11 @@ private slots:
             const auto* widget = component(form, QString::fromLatin1(p.name));
             const QRect box = widget->geometry();
             const QString where = QStringLiteral("%1 at %2,%3 %4x%5")
-                                      .arg(p.name).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+                                      .arg(p.name)
+                                      .arg(box.x())
+                                      .arg(box.y())
+                                      .arg(box.width())
+                                      .arg(box.height());
             QVERIFY2(widget->inherits(p.kind), qPrintable(where));
             QVERIFY2(box.topLeft() == QPoint(p.left, p.top), qPrintable(where));
             switch (p.size) {
@@ -128,7 +132,8 @@ private slots:
         const Key keys[] = {
             {{"Label1", "Label2", "lblValorOhms", "lblValorKOhms", "lblValorMOhms", "lblValorTolerancia", "Label4",
               "Label8"},
-             "Times New Roman", 16},
+             "Times New Roman",
+             16},
             {{"Label3", "Label5", "Label6"}, "Symbol", 21},
             {{"Label7", "Label9", "Label10", "Label11"}, "Arial", 12},
             {{"Label12"}, "Arial", 13},
@@ -157,8 +162,8 @@ private slots:
         const std::pair<const char*, const char*> units[] = {{"Label3", ""}, {"Label5", "K"}, {"Label6", "M"}};
         for (const auto& [name, prefix] : units) {
             auto* label = component<QLabel>(form, QString::fromLatin1(name));
-            const bool symbolFace = QFontDatabase::writingSystems(QFontInfo(label->font()).family())
-                                        .contains(QFontDatabase::Symbol);
+            const bool symbolFace =
+                QFontDatabase::writingSystems(QFontInfo(label->font()).family()).contains(QFontDatabase::Symbol);
             // A symbol face draws "W" as the omega; any other face gets the sign itself.
             QCOMPARE(label->text(), QString::fromLatin1(prefix) + (symbolFace ? QStringLiteral("W") : omega));
         }

@@ -8,15 +8,9 @@
 
 #include <cstdlib>
 
-QImage snapshot(QWidget& window)
-{
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage snapshot(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-QString caption(const QWidget& window, const QString& label)
-{
-    return component<QLabel>(window, label)->text();
-}
+QString caption(const QWidget& window, const QString& label) { return component<QLabel>(window, label)->text(); }
 
 void pickWithMouse(QComboBox& list, int position)
 {

@@ -8,10 +8,7 @@ namespace {
 constexpr int paletteSize = 16;
 constexpr int transparentIndex = 16;
 
-int rowBytes(int bitsPerRow)
-{
-    return (bitsPerRow + 31) / 32 * 4;
-}
+int rowBytes(int bitsPerRow) { return (bitsPerRow + 31) / 32 * 4; }
 
 int bitmapBytes(const QImage& icon)
 {
