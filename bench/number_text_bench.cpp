@@ -18,8 +18,8 @@ namespace {
 std::vector<ResistorState> reachableStates()
 {
     std::vector<ResistorState> states;
-    for (int first = 0; first < 10; ++first)
-        for (int second = 0; second < 10; ++second)
+    for (int first = 0; first < 10; ++first) {
+        for (int second = 0; second < 10; ++second) {
             for (int multiplier = 0; multiplier < 9; ++multiplier) {
                 ResistorState state;
                 select(state, Band::First, first);
@@ -28,6 +28,8 @@ std::vector<ResistorState> reachableStates()
                 select(state, Band::Tolerance, (first + second) % 5);
                 states.push_back(state);
             }
+        }
+    }
     return states;
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 QColor toQColor(cromohm::TColor colour)
 {
-    return QColor(static_cast<int>(cromohm::redOf(colour)), static_cast<int>(cromohm::greenOf(colour)),
-                  static_cast<int>(cromohm::blueOf(colour)));
+    return {static_cast<int>(cromohm::redOf(colour)), static_cast<int>(cromohm::greenOf(colour)),
+            static_cast<int>(cromohm::blueOf(colour))};
 }
 
 // The unit captions are written for a symbol-encoded font, in which "W" is

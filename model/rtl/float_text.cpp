@@ -46,7 +46,7 @@ void appendScientific(std::string& text, std::string_view significant, int expon
     if (power < 0)
         text += '-';
     std::array<char, 8> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(power)).ptr;
+    auto* const end = std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(power)).ptr;
     text.append(digits.data(), end);
 }
 
@@ -65,17 +65,18 @@ std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precisio
     precision = std::clamp(precision, 1, 18);
     const auto [digits, exponent] = roundToSignificant(std::fabs(value), precision);
     std::array<char, 20> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits).ptr;
+    auto* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits).ptr;
     std::string_view significant(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     significant = significant.substr(0, significant.find_last_not_of('0') + 1);
 
     std::string text; // short enough, mostly, to need no allocation
     if (value < 0)
         text += '-';
-    if (lowestFixedExponent <= exponent && exponent <= precision)
+    if (lowestFixedExponent <= exponent && exponent <= precision) {
         appendFixed(text, significant, exponent, decimalSeparator);
-    else
+    } else {
         appendScientific(text, significant, exponent, decimalSeparator);
+    }
     return text;
 }
 

@@ -92,21 +92,24 @@ std::uint64_t exactFloor(const Binary& x, int r, std::uint64_t low, std::uint64_
 {
     BigUnsigned numerator(x.mantissa);
     BigUnsigned denominator(1);
-    if (x.exponent > 0)
+    if (x.exponent > 0) {
         numerator.shiftLeft(x.exponent);
-    else
+    } else {
         denominator.shiftLeft(-x.exponent);
-    if (r > 0)
+    }
+    if (r > 0) {
         numerator.multiplyByPowerOfTen(r);
-    else
+    } else {
         denominator.multiplyByPowerOfTen(-r);
+    }
 
     while (low < high) {
         const std::uint64_t middle = low + (high - low + 1) / 2;
-        if (compare(BigUnsigned(denominator).multiplyBy(middle), numerator) <= 0)
+        if (compare(BigUnsigned(denominator).multiplyBy(middle), numerator) <= 0) {
             low = middle;
-        else
+        } else {
             high = middle - 1;
+        }
     }
     return low;
 }

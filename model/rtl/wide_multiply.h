@@ -14,8 +14,10 @@ struct Wide {
 constexpr Wide multiplyAdd(std::uint64_t a, std::uint64_t b, std::uint64_t carry = 0)
 {
     constexpr std::uint64_t halfMask = 0xFFFF'FFFFULL;
-    const std::uint64_t aLow = a & halfMask, aHigh = a >> 32;
-    const std::uint64_t bLow = b & halfMask, bHigh = b >> 32;
+    const std::uint64_t aLow = a & halfMask;
+    const std::uint64_t aHigh = a >> 32;
+    const std::uint64_t bLow = b & halfMask;
+    const std::uint64_t bHigh = b >> 32;
     const std::uint64_t lowLow = aLow * bLow;
     const std::uint64_t middle1 = aHigh * bLow + (lowLow >> 32);
     const std::uint64_t middle2 = aLow * bHigh + (middle1 & halfMask);

@@ -166,10 +166,12 @@ private slots:
                 QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
                 // The last inked column lies just left of the unit label.
                 int lastInk = -1;
-                for (int x = label->x(); x < 205; ++x)
-                    for (int y = label->y(); y <= label->geometry().bottom(); ++y)
+                for (int x = label->x(); x < 205; ++x) {
+                    for (int y = label->y(); y <= label->geometry().bottom(); ++y) {
                         if (window.pixelColor(x, y).value() < 100)
                             lastInk = x;
+                    }
+                }
                 QVERIFY2(lastInk >= 196 && lastInk <= 200, qPrintable(name + " " + label->text()));
             }
         }

@@ -87,9 +87,10 @@ private slots:
     {
         TForm1 form;
         QStringList created;
-        for (QObject* child : form.children())
+        for (QObject* child : form.children()) {
             if (child->isWidgetType())
                 created << child->objectName();
+        }
         QStringList expected;
         for (const auto& p : placements)
             expected << QString::fromLatin1(p.name);

@@ -40,9 +40,10 @@ void writeBitmap(QDataStream& out, const QImage& icon)
     }
     for (int y = h - 1; y >= 0; --y) {
         QByteArray row(rowBytes(w), '\0');
-        for (int x = 0; x < w; ++x)
+        for (int x = 0; x < w; ++x) {
             if (icon.pixelIndex(x, y) == transparentIndex)
                 row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        }
         out.writeRawData(row.constData(), static_cast<int>(row.size()));
     }
 }

@@ -67,10 +67,12 @@ QImage drawIcon(int size)
     // Transparent where nothing was drawn: the seventeenth entry is the clear one.
     indexed.setColorCount(17);
     indexed.setColor(16, qRgba(0, 0, 0, 0));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             if (qAlpha(image.pixel(x, y)) < 128)
                 indexed.setPixel(x, y, 16);
+        }
+    }
     return indexed;
 }
 
