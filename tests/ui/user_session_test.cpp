@@ -87,16 +87,16 @@ private:
     void act()
     {
         const int roll = pick(100);
-        if (roll < 45)
+        if (roll < 45) {
             pressKeyOnFocus();
-        else if (roll < 70)
+        } else if (roll < 70) {
             turnWheel();
-        else if (roll < 85)
+        } else if (roll < 85) {
             QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form,
                             pick(2) == 0 ? Qt::Key_Tab : Qt::Key_Backtab);
-        else if (roll < 98)
+        } else if (roll < 98) {
             clickButton();
-        else {
+        } else {
             const int i = pick(4);
             pickWithMouse(*list(i), pick(list(i)->count()));
         }
@@ -151,9 +151,10 @@ private slots:
             if (step % 250 == 0) { // the painted bands, now and then
                 const QImage shown = snapshot(window);
                 for (int i = 0; i < 4; ++i) {
-                    if (band(i)->isVisible())
+                    if (band(i)->isVisible()) {
                         QCOMPARE(shown.pixelColor(band(i)->geometry().center()),
                                  band(i)->property("brushColor").value<QColor>());
+                    }
                 }
             }
         }

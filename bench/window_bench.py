@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Cromohm's window against a one-label Qt window, side by side in one run.
+
+Start-up to the first painted frame and peak memory, medians over alternating
+runs; then, inside Cromohm, a selection's repaint against a full repaint."""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+GOALS = {"start": 1.2, "memory": 1.2, "repaint": 0.5}
+
+
+def run(program, *arguments):
+    """Starts a program, returns (ns to its first frame, peak RSS in KiB, its output)."""
+    environment = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+    started = time.time_ns()
+    child = subprocess.Popen([program, *arguments], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                             env=environment, text=True)
+    output = child.stdout.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    if status != 0:
+        sys.exit(f"{program} failed")
+    values = dict(line.split() for line in output.splitlines())
+    return int(values["first_frame"]) - started, usage.ru_maxrss, values
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    ours_program = os.path.join(build, "bench", "window_startup")
+    baseline_program = os.path.join(build, "bench", "baseline_window")
+    rounds = 21
+
+    ours, baseline = [], []
+    run(ours_program), run(baseline_program)  # warm the file cache
+    for _ in range(rounds):
+        ours.append(run(ours_program)[:2])
+        baseline.append(run(baseline_program)[:2])
+    _, _, repaints = run(ours_program, "--repaints")
+
+    start = [statistics.median(t for t, _ in runs) / 1e6 for runs in (ours, baseline)]
+    memory = [statistics.median(m for _, m in runs) / 1024 for runs in (ours, baseline)]
+    selection = int(repaints["selection_repaint"]) / 1e6
+    full = int(repaints["full_repaint"]) / 1e6
+
+    rows = [
+        ("start to first frame", f"{start[0]:.1f} ms", f"{start[1]:.1f} ms", start[0] / start[1], "start"),
+        ("peak memory", f"{memory[0]:.1f} MiB", f"{memory[1]:.1f} MiB", memory[0] / memory[1], "memory"),
+        ("selection vs full repaint", f"{selection:.3f} ms", f"{full:.3f} ms", selection / full, "repaint"),
+    ]
+    print(f"{'':28}{'Cromohm':>14}{'reference':>14}{'ratio':>8}{'goal':>8}")
+    failed = False
+    for name, ours_text, reference_text, ratio, goal in rows:
+        met = ratio <= GOALS[goal]
+        failed |= not met
+        print(f"{name:28}{ours_text:>14}{reference_text:>14}{ratio:>8.2f}{'<= ' + str(GOALS[goal]):>8}"
+              f"  {'met' if met else 'MISSED'}")
+    print(f"({rounds} alternating starts each, medians; reference = a one-label Qt window, "
+          f"or for repaints a full repaint of Cromohm's window)")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
