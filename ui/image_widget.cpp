@@ -1,7 +1,8 @@
 #include "image_widget.h"
 
-#include <QBitmap>
 #include <QPainter>
+
+#include <algorithm>
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) { }
 
@@ -19,10 +20,17 @@ void ImageWidget::setTransparent(bool transparent)
 
 void ImageWidget::prepare()
 {
-    shown_ = picture_;
-    if (transparent_ && !picture_.isNull()) {
-        const QColor key = picture_.toImage().pixelColor(0, picture_.height() - 1);
-        shown_.setMask(picture_.createMaskFromColor(key, Qt::MaskInColor));
+    if (!transparent_ || picture_.isNull()) {
+        shown_ = picture_;
+    } else {
+        // Clearing the key colour in place is far cheaper than a mask.
+        QImage image = picture_.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = image.pixel(0, image.height() - 1);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::replace(line, line + image.width(), key, QRgb{0});
+        }
+        shown_ = QPixmap::fromImage(std::move(image));
     }
     update();
 }
