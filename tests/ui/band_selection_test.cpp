@@ -29,12 +29,10 @@ QStringList results(const QWidget& form)
 
 } // namespace
 
-class BandSelectionTest : public QObject {
+class BandSelectionTest : public ShownWindowTest {
     Q_OBJECT
 
 private:
-    TForm1* form = nullptr;
-
     QComboBox* list(int n) const { return component<QComboBox>(*form, QStringLiteral("ComboBox%1").arg(n)); }
     QWidget* band(int n) const { return component(*form, QStringLiteral("Shape%1").arg(n)); }
 
@@ -47,19 +45,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-    }
-
-    void cleanup()
-    {
-        delete form;
-        form = nullptr;
-    }
-
     void firstShowSelectsTheFirstEntries()
     {
         for (int n = 1; n <= 4; ++n)

@@ -6,30 +6,15 @@
 #include <QPushButton>
 #include <QTest>
 
-class CatalogueTest : public QObject {
+class CatalogueTest : public ShownWindowTest {
     Q_OBJECT
 
 private:
-    TForm1* form = nullptr;
-
     QListWidget* books() const { return component<QListWidget>(*form, QStringLiteral("ListView1")); }
     QListWidget* software() const { return component<QListWidget>(*form, QStringLiteral("ListView2")); }
     void press(const char* button) { QTest::mouseClick(component(*form, QString::fromLatin1(button)), Qt::LeftButton); }
 
 private slots:
-    void init()
-    {
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-    }
-
-    void cleanup()
-    {
-        delete form;
-        form = nullptr;
-    }
-
     void startsWithTheBooks()
     {
         QVERIFY(books()->isVisible());

@@ -8,6 +8,15 @@
 
 #include <cstdlib>
 
+void ShownWindowTest::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void ShownWindowTest::cleanup() { form.reset(); }
+
 QImage snapshot(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QString caption(const QWidget& window, const QString& label) { return component<QLabel>(window, label)->text(); }

@@ -1,11 +1,27 @@
 #pragma once
 
+#include "frmTintohm.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
+
+// A test class whose every test function starts with a freshly shown window.
+class ShownWindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TForm1> form;
+
+protected slots:
+    void init();
+    void cleanup();
+};
 
 // Finds a component of the window by its name; the test fails without it.
 template <typename T = QWidget>
