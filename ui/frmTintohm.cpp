@@ -15,13 +15,28 @@ QColor toQColor(cromohm::TColor colour)
             static_cast<int>(cromohm::blueOf(colour))};
 }
 
+// The form gives font sizes in pixels, as the design does, in a "pixelSize"
+// property of its own: the form format itself knows only whole points.
+void applyPixelSizes(QWidget& form)
+{
+    QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    widgets.prepend(&form); // first, so that the others inherit its size
+    for (QWidget* widget : widgets) {
+        const QVariant pixels = widget->property("pixelSize");
+        if (!pixels.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPixelSize(pixels.toInt());
+        widget->setFont(font);
+    }
+}
+
 // The unit captions are written for a symbol-encoded font, in which "W" is
 // the capital omega. Where the face found for it is no symbol font, the
 // omega sign itself reads the same.
 void showOmegaWithoutSymbolFont(std::initializer_list<QLabel*> unitLabels)
 {
     for (QLabel* label : unitLabels) {
-        label->ensurePolished(); // the style sheet's font is applied here
         const QString face = QFontInfo(label->font()).family();
         if (!QFontDatabase::writingSystems(face).contains(QFontDatabase::Symbol))
             label->setText(label->text().replace(QLatin1Char('W'), QChar(0x03A9)));
@@ -32,10 +47,8 @@ void showOmegaWithoutSymbolFont(std::initializer_list<QLabel*> unitLabels)
 // sizes the design's fonts had.
 void sizeToText(std::initializer_list<QLabel*> labels)
 {
-    for (QLabel* label : labels) {
-        label->ensurePolished();
+    for (QLabel* label : labels)
         label->adjustSize();
-    }
 }
 
 } // namespace
@@ -44,6 +57,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), SeparadorDecimal(QLocale::sys
 {
     setupUi(this);
     move(46, 78); // the form applies only its size to a top-level window
+    applyPixelSizes(*this);
     showOmegaWithoutSymbolFont({Label3, Label5, Label6});
     sizeToText({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label12});
 
