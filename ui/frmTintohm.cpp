@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QShowEvent>
 
@@ -13,6 +14,17 @@ QColor toQColor(cromohm::TColor colour)
 {
     return {static_cast<int>(cromohm::redOf(colour)), static_cast<int>(cromohm::greenOf(colour)),
             static_cast<int>(cromohm::blueOf(colour))};
+}
+
+// The catalogue's picture lists are an icon theme of the program's own, so
+// that a picture is decoded only when its entry is first painted.
+void useCatalogueTheme()
+{
+    const QString pictures = QStringLiteral(":/icons");
+    QStringList paths = QIcon::themeSearchPaths();
+    if (!paths.contains(pictures))
+        QIcon::setThemeSearchPaths(paths << pictures);
+    QIcon::setThemeName(QStringLiteral("cromohm"));
 }
 
 // The form gives font sizes in pixels, as the design does, in a "pixelSize"
@@ -55,6 +67,7 @@ void sizeToText(std::initializer_list<QLabel*> labels)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), SeparadorDecimal(QLocale::system().decimalPoint().toStdString())
 {
+    useCatalogueTheme();
     setupUi(this);
     move(46, 78); // the form applies only its size to a top-level window
     applyPixelSizes(*this);

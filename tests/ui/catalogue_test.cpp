@@ -52,7 +52,8 @@ private slots:
             {books(), {5, 4, 7, 1, 2, 3, 6, 0}},
             {software(), {2, 1, 0}},
         };
-        const QString folders[] = {QStringLiteral(":/ImageList1/%1.png"), QStringLiteral(":/ImageList2/%1.png")};
+        const QString folders[] = {QStringLiteral(":/icons/cromohm/150x150/ImageList1-%1.png"),
+                                   QStringLiteral(":/icons/cromohm/150x150/ImageList2-%1.png")};
         for (int l = 0; l < 2; ++l) {
             const auto& [list, pictures] = lists[l];
             QCOMPARE(list->count(), pictures.size());
