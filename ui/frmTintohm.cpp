@@ -16,9 +16,9 @@ QColor toQColor(cromohm::TColor colour)
             static_cast<int>(cromohm::blueOf(colour))};
 }
 
-// The catalogue's picture lists are an icon theme of the program's own, so
-// that a picture is decoded only when its entry is first painted.
-void useCatalogueTheme()
+// The window icon and the catalogue's picture lists are an icon theme of the
+// program's own, so that a picture is decoded only when it is first drawn.
+void useOwnIconTheme()
 {
     const QString pictures = QStringLiteral(":/icons");
     QStringList paths = QIcon::themeSearchPaths();
@@ -29,18 +29,16 @@ void useCatalogueTheme()
 
 // The form gives font sizes in pixels, as the design does, in a "pixelSize"
 // property of its own: the form format itself knows only whole points.
-void applyPixelSizes(QWidget& form)
+constexpr const char* pixelSizeProperty = "pixelSize";
+
+void applyPixelSize(QWidget& widget)
 {
-    QList<QWidget*> widgets = form.findChildren<QWidget*>();
-    widgets.prepend(&form); // first, so that the others inherit its size
-    for (QWidget* widget : widgets) {
-        const QVariant pixels = widget->property("pixelSize");
-        if (!pixels.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPixelSize(pixels.toInt());
-        widget->setFont(font);
-    }
+    const QVariant pixels = widget.property(pixelSizeProperty);
+    if (!pixels.isValid())
+        return;
+    QFont font = widget.font();
+    font.setPixelSize(pixels.toInt());
+    widget.setFont(font);
 }
 
 // The unit captions are written for a symbol-encoded font, in which "W" is
@@ -67,10 +65,11 @@ void sizeToText(std::initializer_list<QLabel*> labels)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), SeparadorDecimal(QLocale::system().decimalPoint().toStdString())
 {
-    useCatalogueTheme();
+    useOwnIconTheme();
     setupUi(this);
     move(46, 78); // the form applies only its size to a top-level window
-    applyPixelSizes(*this);
+    for (QWidget* component : findChildren<QWidget*>())
+        applyPixelSize(*component);
     showOmegaWithoutSymbolFont({Label3, Label5, Label6});
     sizeToText({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label12});
 
@@ -82,6 +81,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), SeparadorDecimal(QLocale::sys
     connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // The window's own font size arrives while the form is being built, before
+    // its components: taking it at once spares each of them a second layout.
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == pixelSizeProperty)
+        applyPixelSize(*this);
+    return QWidget::event(event);
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -30,6 +30,7 @@ public slots:
     void Button2Click();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -79,7 +79,9 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Cromohm 1.0"));
         QCOMPARE(form.pos(), QPoint(46, 78));
         QCOMPARE(form.size(), QSize(626, 366));
-        QVERIFY(!form.windowIcon().isNull());
+        const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+        QVERIFY(iconSizes.contains(QSize(16, 16)));
+        QVERIFY(iconSizes.contains(QSize(32, 32)));
         QCOMPARE(form.palette().color(QPalette::Window), QColor(212, 208, 200));
     }
 
