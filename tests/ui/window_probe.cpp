@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include <cstdlib>
-
 void ShownWindowTest::init()
 {
     form = std::make_unique<TForm1>();
@@ -34,10 +32,4 @@ void pickWithMouse(QComboBox& list, int position)
     const QPoint centre = view->visualRect(entry).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTRY_VERIFY(!view->window()->isVisible());
-}
-
-bool near(const QColor& a, const QColor& b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
 }

@@ -42,6 +42,3 @@ QString caption(const QWidget& window, const QString& label);
 // Picks an entry of a drop-down list the way a user does: opens it with the
 // mouse and clicks the entry.
 void pickWithMouse(QComboBox& list, int position);
-
-// True when two colours are the same within a small tolerance (antialiased edges).
-bool near(const QColor& a, const QColor& b, int tolerance = 2);
