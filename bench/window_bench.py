@@ -2,7 +2,9 @@
 """Cromohm's window against a one-label Qt window, side by side in one run.
 
 Start-up to the first painted frame and peak memory, medians over alternating
-runs; then, inside Cromohm, a selection's repaint against a full repaint."""
+runs; then, inside Cromohm, a selection's repaint against a full repaint.
+The one-label window is also started with a caption in each face Cromohm's
+form sets, to show how much of the start-up those faces alone take."""
 import os
 import statistics
 import subprocess
@@ -32,32 +34,37 @@ def main():
     baseline_program = os.path.join(build, "bench", "baseline_window")
     rounds = 21
 
-    ours, baseline = [], []
-    run(ours_program), run(baseline_program)  # warm the file cache
+    ours, baseline, faces = [], [], []
+    run(ours_program), run(baseline_program), run(baseline_program, "--form-faces")  # warm the file cache
     for _ in range(rounds):
         ours.append(run(ours_program)[:2])
         baseline.append(run(baseline_program)[:2])
+        faces.append(run(baseline_program, "--form-faces")[:2])
     _, _, repaints = run(ours_program, "--repaints")
 
-    start = [statistics.median(t for t, _ in runs) / 1e6 for runs in (ours, baseline)]
+    start = [statistics.median(t for t, _ in runs) / 1e6 for runs in (ours, baseline, faces)]
     memory = [statistics.median(m for _, m in runs) / 1024 for runs in (ours, baseline)]
     selection = int(repaints["selection_repaint"]) / 1e6
     full = int(repaints["full_repaint"]) / 1e6
 
     rows = [
         ("start to first frame", f"{start[0]:.1f} ms", f"{start[1]:.1f} ms", start[0] / start[1], "start"),
+        ("  floor: the form's faces", f"{start[2]:.1f} ms", f"{start[1]:.1f} ms", start[2] / start[1], None),
         ("peak memory", f"{memory[0]:.1f} MiB", f"{memory[1]:.1f} MiB", memory[0] / memory[1], "memory"),
         ("selection vs full repaint", f"{selection:.3f} ms", f"{full:.3f} ms", selection / full, "repaint"),
     ]
     print(f"{'':28}{'Cromohm':>14}{'reference':>14}{'ratio':>8}{'goal':>8}")
     failed = False
     for name, ours_text, reference_text, ratio, goal in rows:
-        met = ratio <= GOALS[goal]
-        failed |= not met
-        print(f"{name:28}{ours_text:>14}{reference_text:>14}{ratio:>8.2f}{'<= ' + str(GOALS[goal]):>8}"
-              f"  {'met' if met else 'MISSED'}")
+        verdict = ""
+        if goal is not None:
+            met = ratio <= GOALS[goal]
+            failed |= not met
+            verdict = f"{'<= ' + str(GOALS[goal]):>8}  {'met' if met else 'MISSED'}"
+        print(f"{name:28}{ours_text:>14}{reference_text:>14}{ratio:>8.2f}{verdict}")
     print(f"({rounds} alternating starts each, medians; reference = a one-label Qt window, "
-          f"or for repaints a full repaint of Cromohm's window)")
+          f"or for repaints a full repaint of Cromohm's window;\n"
+          f" floor = the reference with one caption in each face and size Cromohm's form sets)")
     return 1 if failed else 0
 
 
