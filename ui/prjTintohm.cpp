@@ -1,34 +1,16 @@
+#include "command_line.h"
+#include "display_connection.h"
 #include "frmTintohm.h"
-
-#include <QApplication>
-
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Without a display Qt would abort with a core dump; say what is missing instead.
-bool displayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
-           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("cromohm: se necesita una pantalla gráfica (no hay DISPLAY ni WAYLAND_DISPLAY)\n", stderr);
-        return EXIT_FAILURE;
-    }
+    if (const auto status = cromohm::answerCommandLine(argc, argv))
+        return *status;
 
-    QApplication application(argc, argv);
+    const auto application = cromohm::connectToDisplay(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Cromohm 1.0"));
+    // The Wayland app id and the launcher the desktop matches the window to.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Cromohm"));
 
     TForm1 Form1;
     Form1.show();

@@ -14,14 +14,33 @@ package=$(echo "$work"/package/cromohm_*.deb)
 [[ $(dpkg-deb --field "$package" Version) == 1.0.0.7 ]] || { echo "wrong package version"; exit 1; }
 dpkg-deb --field "$package" Depends | grep -q libqt6widgets6 || { echo "the package does not depend on Qt"; exit 1; }
 
+dpkg-deb --field "$package" Depends | grep -q fonts-urw-base35 || { echo "the package lacks the Symbol face"; exit 1; }
+
 dpkg-deb --extract "$package" "$work/root"
 for file in usr/bin/cromohm \
+    usr/share/doc/cromohm/copyright \
+    usr/share/doc/cromohm/changelog.gz \
+    usr/share/man/man1/cromohm.1.gz \
     usr/share/applications/org.example.Cromohm.desktop \
     usr/share/metainfo/org.example.Cromohm.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/org.example.Cromohm.png \
     usr/share/icons/hicolor/32x32/apps/org.example.Cromohm.png \
     usr/share/icons/hicolor/128x128/apps/org.example.Cromohm.png; do
     [[ -f $work/root/$file ]] || { echo "the package lacks $file"; exit 1; }
+done
+
+program=$work/root/usr/bin/cromohm
+elf=$(readelf --file-header --program-headers --sections --dynamic --dyn-syms --wide "$program")
+grep -q '\.symtab' <<<"$elf" && { echo "the installed program is not stripped"; exit 1; }
+grep -q 'Type:.*DYN' <<<"$elf" || { echo "the program is not position-independent"; exit 1; }
+grep -q GNU_RELRO <<<"$elf" || { echo "the program lacks RELRO"; exit 1; }
+grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$elf" || { echo "the program lacks BIND_NOW"; exit 1; }
+grep -q __stack_chk_fail <<<"$elf" || { echo "the program has no stack protector"; exit 1; }
+grep -q '__[a-z]*printf_chk' <<<"$elf" || { echo "the program's C library calls are not fortified"; exit 1; }
+
+manual=$(MANPATH="$work/root/usr/share/man" MANWIDTH=80 man -P cat cromohm 2>&1) || { echo "man cromohm failed: $manual"; exit 1; }
+for heading in NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES ARCHIVOS AUTOR; do
+    grep -q "^$heading" <<<"$manual" || { echo "the manual page has no $heading section"; exit 1; }
 done
 
 xvfb-run --auto-servernum bash -c '
@@ -38,5 +57,5 @@ xvfb-run --auto-servernum bash -c '
     kill "$program"
     echo "the installed program showed no window"
     exit 1
-' started "$work/root/usr/bin/cromohm"
+' started "$program"
 echo "the packaged program starts and shows its window"

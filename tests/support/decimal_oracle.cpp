@@ -32,7 +32,8 @@ std::string layOut(std::string_view digits, int exponent, int precision, std::st
             text += separator;
             text += digits.substr(1);
         }
-        text += "E" + std::to_string(exponent - 1);
+        text += 'E';
+        text += std::to_string(exponent - 1);
     }
     return text;
 }

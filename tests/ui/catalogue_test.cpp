@@ -61,11 +61,18 @@ private slots:
             QCOMPARE(list->iconSize(), QSize(150, 150));
             QSet<int> used;
             for (int i = 0; i < list->count(); ++i) {
-                const QImage expected = QImage(folders[l].arg(pictures[i])).convertToFormat(QImage::Format_ARGB32);
+                // Both sides premultiplied by the same conversion: unpremultiplying
+                // the icon's pixmap again rounds edge pixels differently from one
+                // processor to another.
+                const QImage expected =
+                    QImage(folders[l].arg(pictures[i])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
                 QCOMPARE(expected.size(), QSize(150, 150));
                 QCOMPARE(qAlpha(expected.pixel(0, 0)), 0); // transparent around the cover
-                const QImage shown =
-                    list->item(i)->icon().pixmap(QSize(150, 150)).toImage().convertToFormat(QImage::Format_ARGB32);
+                const QImage shown = list->item(i)
+                                         ->icon()
+                                         .pixmap(QSize(150, 150))
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
                 QVERIFY2(shown == expected, qPrintable(list->item(i)->text()));
                 QVERIFY(!list->item(i)->text().isEmpty());
                 used.insert(pictures[i]);
