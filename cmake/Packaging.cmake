@@ -19,7 +19,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/")
 # The libraries come from shlibdeps; the faces that stand in for the form's
-# fonts (Symbol's included) make the window look as designed.
+# fonts (Symbol's included) make the window look as designed, and Qt's own texts come in Spanish.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core, fonts-urw-base35")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2 | fonts-liberation, fonts-dejavu-core, fonts-urw-base35, qt6-translations-l10n")
 include(CPack)

@@ -1,10 +1,12 @@
 #include "frmTintohm.h"
 
+#include "application_setup.h"
+#include "drop_down_style.h"
 #include "result_texts.h"
+#include "visible_focus.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QIcon>
 #include <QLocale>
 #include <QShowEvent>
 
@@ -14,17 +16,6 @@ QColor toQColor(cromohm::TColor colour)
 {
     return {static_cast<int>(cromohm::redOf(colour)), static_cast<int>(cromohm::greenOf(colour)),
             static_cast<int>(cromohm::blueOf(colour))};
-}
-
-// The window icon and the catalogue's picture lists are an icon theme of the
-// program's own, so that a picture is decoded only when it is first drawn.
-void useOwnIconTheme()
-{
-    const QString pictures = QStringLiteral(":/icons");
-    QStringList paths = QIcon::themeSearchPaths();
-    if (!paths.contains(pictures))
-        QIcon::setThemeSearchPaths(paths << pictures);
-    QIcon::setThemeName(QStringLiteral("cromohm"));
 }
 
 // The form gives font sizes in pixels, as the design does, in a "pixelSize"
@@ -65,13 +56,15 @@ void sizeToText(std::initializer_list<QLabel*> labels)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), SeparadorDecimal(QLocale::system().decimalPoint().toStdString())
 {
-    useOwnIconTheme();
+    cromohm::prepareApplication();
     setupUi(this);
     move(46, 78); // the form applies only its size to a top-level window
     for (QWidget* component : findChildren<QWidget*>())
         applyPixelSize(*component);
     showOmegaWithoutSymbolFont({Label3, Label5, Label6});
     sizeToText({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label12});
+    cromohm::limitDropDownsToVisibleItems(*this, {ComboBox1, ComboBox2, ComboBox3, ComboBox4});
+    cromohm::keepFocusVisible(*this);
 
     // activated() is the user's choice only, as with the lists' change events;
     // setting a position from code stays silent.
