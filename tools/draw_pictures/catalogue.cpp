@@ -14,9 +14,9 @@ constexpr int side = 150;
 
 enum Motif { Zigzag, Dial, Wave, Supply, Chip, Parts, Speaker, Gate, Capacitor, Led, Coil };
 
-QImage blank()
+QImage blank(int scale)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage image(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -191,12 +191,13 @@ QList<CatalogueTitle> softwareTitles()
     };
 }
 
-QImage drawBookCover(const CatalogueTitle& book)
+QImage drawBookCover(const CatalogueTitle& book, int scale)
 {
-    QImage image = blank();
+    QImage image = blank(scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
 
     const QRectF cover(24, 3, 102, 140);
     painter.setPen(Qt::NoPen);
@@ -222,12 +223,13 @@ QImage drawBookCover(const CatalogueTitle& book)
     return image;
 }
 
-QImage drawSoftwareBox(const CatalogueTitle& package)
+QImage drawSoftwareBox(const CatalogueTitle& package, int scale)
 {
-    QImage image = blank();
+    QImage image = blank(scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
 
     // A box seen from the front left: front face, a side going back, a lid.
     const QRectF front(18, 22, 96, 122);

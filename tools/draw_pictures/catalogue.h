@@ -4,7 +4,8 @@
 #include <QList>
 #include <QString>
 
-// One title of the publisher's catalogue, drawn as a 150 x 150 picture that
+// One title of the publisher's catalogue, drawn as a 150 x 150 picture (times
+// the scale) that
 // is transparent around the cover or box.
 struct CatalogueTitle {
     QString title;
@@ -16,5 +17,5 @@ struct CatalogueTitle {
 QList<CatalogueTitle> bookTitles();
 QList<CatalogueTitle> softwareTitles();
 
-QImage drawBookCover(const CatalogueTitle& book);
-QImage drawSoftwareBox(const CatalogueTitle& package);
+QImage drawBookCover(const CatalogueTitle& book, int scale);
+QImage drawSoftwareBox(const CatalogueTitle& package, int scale);

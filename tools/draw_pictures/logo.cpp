@@ -4,13 +4,39 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QImage drawLogo()
+namespace {
+
+// The background gets a palette entry of its own, in the exact button-face
+// colour: badge pixels that the conversion gave the same entry would be left
+// out with the background, and the window would show through them.
+void keepKeyColourApart(QImage& indexed, const QImage& drawn)
 {
-    QImage image(193, 65, QImage::Format_RGB32);
+    QList<bool> used(indexed.colorCount(), false);
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            used[indexed.pixelIndex(x, y)] = true;
+    int key = static_cast<int>(used.indexOf(false));
+    if (key < 0) {
+        key = indexed.colorCount();
+        indexed.setColorCount(key + 1); // fewer than 256 entries: room for one more
+    }
+    indexed.setColor(key, buttonFace.rgb());
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            if (drawn.pixel(x, y) == buttonFace.rgb())
+                indexed.setPixel(x, y, key);
+}
+
+} // namespace
+
+QImage drawLogo(int scale)
+{
+    QImage image(193 * scale, 65 * scale, QImage::Format_RGB32);
     image.fill(buttonFace); // the colour left out: the window shows through
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
 
     const QColor navy(24, 44, 96);
     const QColor gold(231, 201, 53);
@@ -48,5 +74,7 @@ QImage drawLogo()
     painter.end();
 
     // Keep the palette small and the key colour exact.
-    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    keepKeyColourApart(indexed, image);
+    return indexed;
 }

@@ -42,12 +42,13 @@ QPainterPath bodyOutline()
 
 } // namespace
 
-QImage drawResistor()
+QImage drawResistor(int scale)
 {
-    QImage image(width, height, QImage::Format_RGB888);
+    QImage image(width * scale, height * scale, QImage::Format_RGB888);
     image.fill(buttonFace);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     drawLead(painter, 60, 22, 16);
     drawLead(painter, 244, 296, 16);
