@@ -48,6 +48,8 @@ void prepareApplication()
     useClassicScheme();
     loadSpanishQtTexts();
     useOwnIconThemeAsFallback();
+    // The Wayland app id, by which the desktop matches the window to its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Cromohm"));
 }
 
 } // namespace cromohm

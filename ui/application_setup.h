@@ -5,7 +5,8 @@ namespace cromohm {
 // What the window needs of the application as a whole, done once, as the
 // first window is built: the classic colour scheme for everything the program
 // opens, Qt's own texts in Spanish, and the program's pictures as a fallback
-// icon theme that leaves the desktop's icons to Qt's menus and dialogs.
+// icon theme that leaves the desktop's icons to Qt's menus and dialogs, and
+// the name of the desktop entry that launches it.
 void prepareApplication();
 
 } // namespace cromohm

@@ -9,8 +9,6 @@ int main(int argc, char* argv[])
 
     const auto application = cromohm::connectToDisplay(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Cromohm 1.0"));
-    // The Wayland app id and the launcher the desktop matches the window to.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Cromohm"));
 
     TForm1 Form1;
     Form1.show();

@@ -23,9 +23,7 @@ for file in usr/bin/cromohm \
     usr/share/man/man1/cromohm.1.gz \
     usr/share/applications/org.example.Cromohm.desktop \
     usr/share/metainfo/org.example.Cromohm.metainfo.xml \
-    usr/share/icons/hicolor/16x16/apps/org.example.Cromohm.png \
-    usr/share/icons/hicolor/32x32/apps/org.example.Cromohm.png \
-    usr/share/icons/hicolor/128x128/apps/org.example.Cromohm.png; do
+    usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.Cromohm.png; do
     [[ -f $work/root/$file ]] || { echo "the package lacks $file"; exit 1; }
 done
 

@@ -75,6 +75,11 @@ private slots:
                  QStringList({"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar", "Seleccionar todo"}));
     }
 
+    void desktopMatchesTheWindowToItsLauncher()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Cromohm"));
+    }
+
     void desktopIconThemeStays()
     {
         QCOMPARE(QIcon::themeName(), QStringLiteral("hicolor"));
