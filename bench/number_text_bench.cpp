@@ -1,8 +1,12 @@
 // The result texts of a state, and the general number text against the C
 // library's "%.9G" on the same inputs: the values the lists can produce, and
-// random values of every magnitude.
+// random values of every magnitude. Then reading a typed value and finding
+// the colours for a value, as the value search does on every key.
+#include "colour_search.h"
+#include "result_summary.h"
 #include "result_texts.h"
 #include "rtl/float_text.h"
+#include "value_reading.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,8 +109,42 @@ void BM_ResultTexts(benchmark::State& state)
     }
 }
 
+void BM_ReadValue(benchmark::State& state)
+{
+    static const std::vector<std::string_view> typed{"4K7",
+                                                     "470",
+                                                     "2,2M",
+                                                     "0R47",
+                                                     "4.7 k\xCE\xA9",
+                                                     "10 ohm",
+                                                     "4k7 \xC2\xB1"
+                                                     "5 %",
+                                                     "1m",
+                                                     "4,75k"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readValue(typed[i]));
+        i = (i + 1) % typed.size();
+    }
+}
+
+void BM_SearchColours(benchmark::State& state)
+{
+    std::vector<ExactValue> values;
+    for (const auto& resistor : reachableStates())
+        values.push_back(nominalValue(resistor));
+    values.push_back({475, 1}); // four bands cannot show it: the nearest E24 value is searched
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(searchColours(values[i], ","));
+        i = (i + 1) % values.size();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ReadValue);
+BENCHMARK(BM_SearchColours);
 BENCHMARK(BM_ResultTexts);
 BENCHMARK_CAPTURE(ours, list_values, listValues());
 BENCHMARK_CAPTURE(library, list_values, listValues());

@@ -63,4 +63,14 @@ std::optional<BandEntry> lookUp(Band band, int position)
     return table[static_cast<std::size_t>(position)];
 }
 
+int positionOf(Band band, int value)
+{
+    const auto table = bandTable(band);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].value == value)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 } // namespace cromohm

@@ -26,4 +26,7 @@ std::span<const BandEntry> bandTable(Band band);
 // The entry at a list position; nothing for -1 or past the table's end.
 std::optional<BandEntry> lookUp(Band band, int position);
 
+// The list position of the entry with this value in the band, or -1.
+int positionOf(Band band, int value);
+
 } // namespace cromohm

@@ -1,0 +1,75 @@
+#include "result_summary.h"
+
+#include "rtl/float_text.h"
+#include "rtl/power.h"
+#include "standard_series.h"
+#include "tolerance_range.h"
+
+#include <cctype>
+
+namespace cromohm {
+
+namespace {
+
+constexpr std::string_view plusMinus = "\xC2\xB1"; // ±
+constexpr std::string_view times = "\xC3\x97";     // ×
+
+// The band's colour as the list names it, in lower case: "marrón", "sin franja".
+std::string colourName(Band band, int value)
+{
+    const auto entry = lookUp(band, positionOf(band, value));
+    if (!entry)
+        return "?";
+    std::string name(entry->text);
+    name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    return name;
+}
+
+std::string percent(int tolerance) { return std::string(plusMinus) + std::to_string(tolerance) + " %"; }
+
+} // namespace
+
+ExactValue nominalValue(const ResistorState& state)
+{
+    return normalised({static_cast<std::uint64_t>(10 * state.Digito1 + state.Digito2), state.Exponente});
+}
+
+std::string copyLine(const ResistorState& state, std::string_view decimalSeparator)
+{
+    return withUnit(nominalValue(state), decimalSeparator) + " " + percent(state.Tolerancia) + " ("
+           + colourName(Band::First, state.Digito1) + ", " + colourName(Band::Second, state.Digito2) + ", "
+           + colourName(Band::Multiplier, state.Exponente) + ", " + colourName(Band::Tolerance, state.Tolerancia) + ")";
+}
+
+std::string valueTip(const ResistorState& state, std::string_view decimalSeparator)
+{
+    const ExactValue nominal = nominalValue(state);
+    if (nominal.significand == 0)
+        return "Resistor de 0 \xCE\xA9: un puente.";
+    const ToleranceRange range = toleranceRange(nominal, state.Tolerancia);
+    const int unit = unitOf(nominal);
+    std::string tip = "De " + inUnit(range.lowest, unit, decimalSeparator) + " a "
+                      + inUnit(range.highest, unit, decimalSeparator) + " (" + percent(state.Tolerancia) + "). ";
+    if (const auto series = smallestSeries(nominal))
+        return tip + "Valor normalizado: serie " + std::string(seriesName(*series)) + ".";
+    return tip + "No es un valor normalizado (E6, E12, E24): revise la lectura de las franjas.";
+}
+
+std::string bandTip(Band band, const ResistorState& state, std::string_view decimalSeparator)
+{
+    const std::string heading = "Franja " + std::to_string(static_cast<int>(band)) + ": ";
+    switch (band) {
+    case Band::First:
+        return heading + colourName(band, state.Digito1) + ", primera cifra " + std::to_string(state.Digito1);
+    case Band::Second:
+        return heading + colourName(band, state.Digito2) + ", segunda cifra " + std::to_string(state.Digito2);
+    case Band::Multiplier:
+        return heading + colourName(band, state.Exponente) + ", " + std::string(times)
+               + FloatToStrF(Power(10.0L, state.Exponente), ffGeneral, 9, 0, decimalSeparator);
+    case Band::Tolerance:
+        return heading + colourName(band, state.Tolerancia) + ", tolerancia " + percent(state.Tolerancia);
+    }
+    return heading;
+}
+
+} // namespace cromohm

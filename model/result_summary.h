@@ -1,0 +1,28 @@
+#pragma once
+
+#include "band_tables.h"
+#include "exact_value.h"
+#include "resistor_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace cromohm {
+
+// The texts that sum a state up beyond the four results (UTF-8, Spanish).
+
+// The nominal value a state gives, exactly.
+ExactValue nominalValue(const ResistorState& state);
+
+// One line for the clipboard: "4,7 kΩ ±5 % (amarillo, violeta, rojo, dorado)".
+std::string copyLine(const ResistorState& state, std::string_view decimalSeparator);
+
+// The tolerance range and the standard series: "De 4,465 kΩ a 4,935 kΩ (±5 %).
+// Valor normalizado: serie E6."; for a value in no series, a hint to check
+// the reading.
+std::string valueTip(const ResistorState& state, std::string_view decimalSeparator);
+
+// A band, its colour and what it means: "Franja 3: rojo, ×100".
+std::string bandTip(Band band, const ResistorState& state, std::string_view decimalSeparator);
+
+} // namespace cromohm

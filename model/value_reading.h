@@ -1,0 +1,29 @@
+#pragma once
+
+#include "exact_value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cromohm {
+
+// A resistance as people write it, understood.
+struct ValueReading {
+    ExactValue ohms;
+    std::optional<int> tolerance; // percent, one of band 4's, when one was written
+};
+
+// Either the reading or, in Spanish, what is wrong with the text.
+struct ReadResult {
+    std::optional<ValueReading> reading;
+    std::string reason;
+};
+
+// Reads a value written as on parts, schematics and in shops (UTF-8):
+// "4700", "4,7k", "4.7 k", "4K7", "0R47", "R47", "2M2", "10 Ω", "470 ohmios";
+// "k"/"K" is kilo, "M" mega and "m" milli; "R" a plain ohm. An optional
+// tolerance may follow: "4k7 5%", "4k7 ±5 %".
+ReadResult readValue(std::string_view text);
+
+} // namespace cromohm
