@@ -111,16 +111,8 @@ void BM_ResultTexts(benchmark::State& state)
 
 void BM_ReadValue(benchmark::State& state)
 {
-    static const std::vector<std::string_view> typed{"4K7",
-                                                     "470",
-                                                     "2,2M",
-                                                     "0R47",
-                                                     "4.7 k\xCE\xA9",
-                                                     "10 ohm",
-                                                     "4k7 \xC2\xB1"
-                                                     "5 %",
-                                                     "1m",
-                                                     "4,75k"};
+    static const std::vector<std::string_view> typed{
+        "4K7", "470", "2,2M", "0R47", "4.7 k\xCE\xA9", "10 ohm", "4k7 \xC2\xB1\x35 %", "1m", "4,75k"};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(readValue(typed[i]));

@@ -57,7 +57,7 @@ std::string valueTip(const ResistorState& state, std::string_view decimalSeparat
 
 std::string bandTip(Band band, const ResistorState& state, std::string_view decimalSeparator)
 {
-    const std::string heading = "Franja " + std::to_string(static_cast<int>(band)) + ": ";
+    std::string heading = "Franja " + std::to_string(static_cast<int>(band)) + ": ";
     switch (band) {
     case Band::First:
         return heading + colourName(band, state.Digito1) + ", primera cifra " + std::to_string(state.Digito1);

@@ -171,18 +171,20 @@ ReadResult readValue(std::string_view text)
         std::string_view rest = body.substr(0, start);
         const bool separated = rest.empty() || isSpace(rest.back());
         rest = trimmed(rest);
-        if (rest.ends_with(plusMinus))
+        if (rest.ends_with(plusMinus)) {
             rest = trimmed(rest.substr(0, rest.size() - plusMinus.size()));
-        else if (rest.ends_with("+/-") || rest.ends_with("+-"))
+        } else if (rest.ends_with("+/-") || rest.ends_with("+-")) {
             rest = trimmed(rest.substr(0, rest.size() - (rest.ends_with("+/-") ? 3 : 2)));
-        else if (!separated && body.size() != untrimmed.size()) // "4k7 %": the 7 is the value's
+        } else if (!separated && body.size() != untrimmed.size()) { // "4k7 %": the 7 is the value's
             return failure("Falta el n\xC3\xBAmero de la tolerancia.");
-        else if (!separated)
+        } else if (!separated) {
             return failure("Separe la tolerancia del valor con un espacio.");
+        }
         tolerance = bandTolerance(written);
-        if (!tolerance)
+        if (!tolerance) {
             return failure("Las listas no tienen la tolerancia " + std::string(plusMinus) + std::string(written)
                            + " %.");
+        }
         text = rest;
     }
 

@@ -31,10 +31,11 @@ void useOwnIconThemeAsFallback()
     if (!paths.contains(pictures))
         QIcon::setThemeSearchPaths(paths << pictures);
     const QString own = QStringLiteral("cromohm");
-    if (QIcon::themeName().isEmpty())
+    if (QIcon::themeName().isEmpty()) {
         QIcon::setThemeName(own); // the desktop has no theme to keep
-    else
+    } else {
         QIcon::setFallbackThemeName(own);
+    }
 }
 
 } // namespace

@@ -2,11 +2,17 @@
 
 #include "application_setup.h"
 #include "drop_down_style.h"
+#include "result_summary.h"
 #include "result_texts.h"
+#include "value_search_dialog.h"
 #include "visible_focus.h"
+#include "window_commands.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QShowEvent>
 
@@ -54,7 +60,10 @@ void sizeToText(std::initializer_list<QLabel*> labels)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), SeparadorDecimal(QLocale::system().decimalPoint().toStdString())
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      SeparadorDecimal(QLocale::system().decimalPoint().toStdString()),
+      Comandos(new WindowCommands(*this))
 {
     cromohm::prepareApplication();
     setupUi(this);
@@ -74,6 +83,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), SeparadorDecimal(QLocale::sys
     connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    Comandos->openMenuFrom({ComboBox1, ComboBox2, ComboBox3, ComboBox4});
+    connect(Comandos->copyValue(), &QAction::triggered, this, &TForm1::CopiarValor);
+    connect(Comandos->searchByValue(), &QAction::triggered, this, &TForm1::BuscarColores);
 }
 
 bool TForm1::event(QEvent* event)
@@ -121,6 +133,7 @@ void TForm1::Seleccionar(cromohm::Band band, const QComboBox& list, ShapeWidget&
         cromohm::apply(Estado, band, *entry);
     }
     CalcularValor();
+    MostrarAyudas();
 }
 
 void TForm1::CalcularValor()
@@ -142,4 +155,62 @@ void TForm1::Button2Click()
 {
     ListView1->setVisible(true);
     ListView2->setVisible(false);
+}
+
+// The tolerance range and series on the results and the resistor, and each
+// band's meaning on its shape, kept current.
+void TForm1::MostrarAyudas()
+{
+    const QString value = QString::fromStdString(cromohm::valueTip(Estado, SeparadorDecimal));
+    for (QWidget* result : {static_cast<QWidget*>(lblValorOhms), static_cast<QWidget*>(lblValorKOhms),
+                            static_cast<QWidget*>(lblValorMOhms), static_cast<QWidget*>(lblValorTolerancia),
+                            static_cast<QWidget*>(Image1)})
+        result->setToolTip(value);
+    const std::pair<cromohm::Band, ShapeWidget*> bands[] = {{cromohm::Band::First, Shape1},
+                                                            {cromohm::Band::Second, Shape2},
+                                                            {cromohm::Band::Multiplier, Shape3},
+                                                            {cromohm::Band::Tolerance, Shape4}};
+    for (const auto& [band, shape] : bands)
+        shape->setToolTip(QString::fromStdString(cromohm::bandTip(band, Estado, SeparadorDecimal)));
+}
+
+void TForm1::CopiarValor()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(cromohm::copyLine(Estado, SeparadorDecimal)));
+}
+
+void TForm1::BuscarColores()
+{
+    if (Busqueda == nullptr) {
+        Busqueda = new ValueSearchDialog(SeparadorDecimal, this);
+        connect(Busqueda, &ValueSearchDialog::coloursChosen, this, &TForm1::ElegirColores);
+    }
+    Busqueda->open();
+}
+
+// Picks the entries as the user would, so that the usual handlers follow.
+void TForm1::ElegirColores(int first, int second, int multiplier, int tolerance)
+{
+    const std::pair<QComboBox*, int> picks[] = {
+        {ComboBox1, first}, {ComboBox2, second}, {ComboBox3, multiplier}, {ComboBox4, tolerance}};
+    for (const auto& [list, position] : picks) {
+        if (position < 0)
+            continue;
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right-click in a catalogue list is the list's own.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        for (const QWidget* list : {ListView1, ListView2}) {
+            if (list->isVisible() && list->geometry().contains(event->pos())) {
+                event->ignore();
+                return;
+            }
+        }
+    }
+    Comandos->showMenu(event->globalPos());
 }

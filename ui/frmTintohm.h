@@ -11,6 +11,8 @@
 
 class QComboBox;
 class ShapeWidget;
+class ValueSearchDialog;
+class WindowCommands;
 
 // The program's one window: four band lists, the painted resistor, the
 // results and the catalogue. Its components come from frmTintohm.ui.
@@ -32,11 +34,18 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Seleccionar(cromohm::Band band, const QComboBox& list, ShapeWidget& shape);
     void CalcularValor();
+    void MostrarAyudas();
+    void CopiarValor();
+    void BuscarColores();
+    void ElegirColores(int first, int second, int multiplier, int tolerance);
 
     cromohm::ResistorState Estado;
     std::string SeparadorDecimal; // taken once, as the program starts
+    WindowCommands* Comandos;
+    ValueSearchDialog* Busqueda = nullptr; // built when first used
 };

@@ -33,9 +33,10 @@ double contrast(QColor a, QColor b)
 QColor background(const QImage& image, const QRect& box)
 {
     QHash<QRgb, int> counts;
-    for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x)
             ++counts[image.pixel(x, y)];
+    }
     QRgb most = 0;
     int seen = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -44,7 +45,7 @@ QColor background(const QImage& image, const QRect& box)
             most = it.key();
         }
     }
-    return QColor(most);
+    return {most};
 }
 
 // The contrast of the strongest ink in the box against its background: the
@@ -53,9 +54,10 @@ double textContrast(const QImage& image, const QRect& box)
 {
     const QColor behind = background(image, box);
     double best = 1;
-    for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x)
             best = std::max(best, contrast(QColor(image.pixel(x, y)), behind));
+    }
     return best;
 }
 
@@ -142,7 +144,7 @@ private slots:
     void menusAndTooltipsFollowTheScheme()
     {
         QMenu menu(form.get());
-        const QPalette menuColours = menu.palette();
+        const QPalette& menuColours = menu.palette();
         QVERIFY(luminance(menuColours.color(QPalette::Window)) > 0.5);
         QVERIFY(contrast(menuColours.color(QPalette::Window), menuColours.color(QPalette::WindowText)) >= 4.5);
         const QPalette tips = QToolTip::palette();

@@ -9,20 +9,24 @@ namespace {
 // Whether `block` of `picture` appears unchanged in `image` with its top-left corner at `at`.
 bool showsAt(const QImage& image, QPoint at, const QImage& picture, const QRect& block)
 {
-    for (int y = block.top(); y <= block.bottom(); ++y)
-        for (int x = block.left(); x <= block.right(); ++x)
+    for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x) {
             if (image.pixel(at.x() + x - block.left(), at.y() + y - block.top()) != picture.pixel(x, y))
                 return false;
+        }
+    }
     return true;
 }
 
 // Where `block` of `picture` appears in `image` within `area`, if anywhere.
 std::optional<QPoint> find(const QImage& image, const QRect& area, const QImage& picture, const QRect& block)
 {
-    for (int y = area.top(); y + block.height() <= area.bottom() + 1; ++y)
-        for (int x = area.left(); x + block.width() <= area.right() + 1; ++x)
+    for (int y = area.top(); y + block.height() <= area.bottom() + 1; ++y) {
+        for (int x = area.left(); x + block.width() <= area.right() + 1; ++x) {
             if (showsAt(image, {x, y}, picture, block))
                 return QPoint(x, y);
+        }
+    }
     return std::nullopt;
 }
 

@@ -12,19 +12,22 @@ namespace {
 void keepKeyColourApart(QImage& indexed, const QImage& drawn)
 {
     QList<bool> used(indexed.colorCount(), false);
-    for (int y = 0; y < indexed.height(); ++y)
+    for (int y = 0; y < indexed.height(); ++y) {
         for (int x = 0; x < indexed.width(); ++x)
             used[indexed.pixelIndex(x, y)] = true;
+    }
     int key = static_cast<int>(used.indexOf(false));
     if (key < 0) {
         key = indexed.colorCount();
         indexed.setColorCount(key + 1); // fewer than 256 entries: room for one more
     }
     indexed.setColor(key, buttonFace.rgb());
-    for (int y = 0; y < indexed.height(); ++y)
-        for (int x = 0; x < indexed.width(); ++x)
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (int x = 0; x < indexed.width(); ++x) {
             if (drawn.pixel(x, y) == buttonFace.rgb())
                 indexed.setPixel(x, y, key);
+        }
+    }
 }
 
 } // namespace
