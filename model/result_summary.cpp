@@ -34,11 +34,16 @@ ExactValue nominalValue(const ResistorState& state)
     return normalised({static_cast<std::uint64_t>(10 * state.Digito1 + state.Digito2), state.Exponente});
 }
 
+std::string bandColours(const ResistorState& state)
+{
+    return colourName(Band::First, state.Digito1) + ", " + colourName(Band::Second, state.Digito2) + ", "
+           + colourName(Band::Multiplier, state.Exponente) + ", " + colourName(Band::Tolerance, state.Tolerancia);
+}
+
 std::string copyLine(const ResistorState& state, std::string_view decimalSeparator)
 {
-    return withUnit(nominalValue(state), decimalSeparator) + " " + percent(state.Tolerancia) + " ("
-           + colourName(Band::First, state.Digito1) + ", " + colourName(Band::Second, state.Digito2) + ", "
-           + colourName(Band::Multiplier, state.Exponente) + ", " + colourName(Band::Tolerance, state.Tolerancia) + ")";
+    return withUnit(nominalValue(state), decimalSeparator) + " " + percent(state.Tolerancia) + " (" + bandColours(state)
+           + ")";
 }
 
 std::string valueTip(const ResistorState& state, std::string_view decimalSeparator)

@@ -14,6 +14,9 @@ namespace cromohm {
 // The nominal value a state gives, exactly.
 ExactValue nominalValue(const ResistorState& state);
 
+// The bands' colours in reading order: "amarillo, violeta, rojo, dorado".
+std::string bandColours(const ResistorState& state);
+
 // One line for the clipboard: "4,7 kΩ ±5 % (amarillo, violeta, rojo, dorado)".
 std::string copyLine(const ResistorState& state, std::string_view decimalSeparator);
 

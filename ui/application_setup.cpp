@@ -1,5 +1,6 @@
 #include "application_setup.h"
 
+#include "accessibility.h"
 #include "classic_scheme.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ void prepareApplication()
     useClassicScheme();
     loadSpanishQtTexts();
     useOwnIconThemeAsFallback();
+    installAccessibleInterfaces();
     // The Wayland app id, by which the desktop matches the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Cromohm"));
 }

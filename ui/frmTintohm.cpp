@@ -157,8 +157,10 @@ void TForm1::Button2Click()
     ListView2->setVisible(false);
 }
 
-// The tolerance range and series on the results and the resistor, and each
-// band's meaning on its shape, kept current.
+// Aids kept current on every change: the tolerance range and series on the
+// results and the resistor, each band's meaning on its shape; for screen
+// readers the values with their units, the resistor's bands, and the result
+// on every band list, so that a change is heard without leaving the list.
 void TForm1::MostrarAyudas()
 {
     const QString value = QString::fromStdString(cromohm::valueTip(Estado, SeparadorDecimal));
@@ -172,6 +174,17 @@ void TForm1::MostrarAyudas()
                                                             {cromohm::Band::Tolerance, Shape4}};
     for (const auto& [band, shape] : bands)
         shape->setToolTip(QString::fromStdString(cromohm::bandTip(band, Estado, SeparadorDecimal)));
+
+    lblValorOhms->setAccessibleName(lblValorOhms->text() + QStringLiteral(" ohmios"));
+    lblValorKOhms->setAccessibleName(lblValorKOhms->text() + QStringLiteral(" kiloohmios"));
+    lblValorMOhms->setAccessibleName(lblValorMOhms->text() + QStringLiteral(" megaohmios"));
+    lblValorTolerancia->setAccessibleName(QStringLiteral("tolerancia %1 %").arg(lblValorTolerancia->text()));
+    Image1->setAccessibleDescription(QStringLiteral("Resistor: ")
+                                     + QString::fromStdString(cromohm::bandColours(Estado)));
+    const QString result =
+        QStringLiteral("Valor: %1, %2").arg(lblValorOhms->accessibleName(), lblValorTolerancia->accessibleName());
+    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
+        list->setAccessibleDescription(result);
 }
 
 void TForm1::CopiarValor()

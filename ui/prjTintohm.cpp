@@ -12,5 +12,8 @@ int main(int argc, char* argv[])
 
     TForm1 Form1;
     Form1.show();
+    // Started as the user's foreground program, with the keyboard, even where
+    // no window manager hands it over.
+    Form1.activateWindow();
     return QApplication::exec();
 }

@@ -1,0 +1,141 @@
+#include "frmTintohm.h"
+#include "window_probe.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QAccessibleInterface* interfaceOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+
+QString nameOf(QWidget* widget) { return interfaceOf(widget)->text(QAccessible::Name); }
+
+QStringList childNames(QAccessibleInterface* parent)
+{
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i)
+        names << parent->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
+// What the window gives a screen reader: names, roles, descriptions, the
+// reading order, and their updates after a change.
+class AccessibilityTest : public ShownWindowTest {
+    Q_OBJECT
+
+private:
+    QWidget* part(const char* name) const { return component(*form, QString::fromLatin1(name)); }
+
+private slots:
+    void windowIsANamedFrameReadInOrder()
+    {
+        QAccessibleInterface* window = interfaceOf(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Cromohm 1.0"));
+        const QStringList names = childNames(window);
+        QCOMPARE(names.mid(0, 17),
+                 QStringList({"Seleccione los colores de cada franja", "Franja 1: primera cifra, Amarillo",
+                              "Franja 2: segunda cifra, Amarillo", "Franja 3: multiplicador, Amarillo",
+                              "Franja 4: tolerancia, Dorado", "Resistor", "Valor del resistor:", "440000 ohmios",
+                              "440 kiloohmios", "0.44 megaohmios", "Tolerancia: +/-", "tolerancia 5 %", "Grupo Ohmia",
+                              "Logotipo de Grupo Ohmia", "ver Software", "ver Libros", "Libros"}));
+        QCOMPARE(names.size(), 21); // the promotion and the three credit lines close it
+        for (int i = 0; i < window->childCount(); ++i) {
+            QVERIFY2(window->child(i)->role() != QAccessible::Client, qPrintable(names.at(i)));
+            QCOMPARE(window->indexOfChild(window->child(i)), i);
+        }
+    }
+
+    void rolesNamesAndDescriptions_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("band 1") << "ComboBox1" << int(QAccessible::ComboBox) << "Franja 1: primera cifra, Amarillo"
+                                << "Valor: 440000 ohmios, tolerancia 5 %";
+        QTest::newRow("band 4") << "ComboBox4" << int(QAccessible::ComboBox) << "Franja 4: tolerancia, Dorado"
+                                << "Valor: 440000 ohmios, tolerancia 5 %";
+        QTest::newRow("resistor") << "Image1" << int(QAccessible::Graphic) << "Resistor"
+                                  << "Resistor: amarillo, amarillo, amarillo, dorado";
+        QTest::newRow("logo") << "Image2" << int(QAccessible::Graphic) << "Logotipo de Grupo Ohmia"
+                              << "";
+        QTest::newRow("ohms") << "Label3" << int(QAccessible::StaticText) << "ohmios"
+                              << "";
+        QTest::newRow("kilohms") << "Label5" << int(QAccessible::StaticText) << "kiloohmios"
+                                 << "";
+        QTest::newRow("megohms") << "Label6" << int(QAccessible::StaticText) << "megaohmios"
+                                 << "";
+        QTest::newRow("tolerance") << "lblValorTolerancia" << int(QAccessible::StaticText) << "tolerancia 5 %"
+                                   << "De 418 k\u03A9 a 462 k\u03A9 (\u00B1"
+                                      "5 %). No es un valor normalizado "
+                                      "(E6, E12, E24): revise la lectura de las franjas.";
+        QTest::newRow("books") << "ListView1" << int(QAccessible::List) << "Libros"
+                               << "";
+    }
+
+    void rolesNamesAndDescriptions()
+    {
+        QFETCH(QString, component);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface* accessible = interfaceOf(::component(*form, component));
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+
+    void aBandChangeReachesEveryName()
+    {
+        auto* first = component<QComboBox>(*form, QStringLiteral("ComboBox1"));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Down); // Azul: 640000 ohms
+        QCOMPARE(nameOf(first), QStringLiteral("Franja 1: primera cifra, Azul"));
+        QCOMPARE(interfaceOf(first)->text(QAccessible::Value), QStringLiteral("Azul"));
+        for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"})
+            QCOMPARE(interfaceOf(part(list))->text(QAccessible::Description),
+                     QStringLiteral("Valor: 640000 ohmios, tolerancia 5 %"));
+        QCOMPARE(nameOf(part("lblValorKOhms")), QStringLiteral("640 kiloohmios"));
+        QCOMPARE(interfaceOf(part("Image1"))->text(QAccessible::Description),
+                 QStringLiteral("Resistor: azul, amarillo, amarillo, dorado"));
+
+        pickWithMouse(*component<QComboBox>(*form, QStringLiteral("ComboBox4")), 4); // Sin franja
+        QCOMPARE(nameOf(part("ComboBox4")), QStringLiteral("Franja 4: tolerancia, Sin franja"));
+        QCOMPARE(nameOf(part("lblValorTolerancia")), QStringLiteral("tolerancia 20 %"));
+        QCOMPARE(interfaceOf(part("Image1"))->text(QAccessible::Description),
+                 QStringLiteral("Resistor: azul, amarillo, amarillo, sin franja"));
+    }
+
+    void hiddenCatalogueListIsNotThere()
+    {
+        QAccessibleInterface* window = interfaceOf(form.get());
+        QVERIFY(childNames(window).contains(QStringLiteral("Libros")));
+        QVERIFY(!childNames(window).contains(QStringLiteral("Programas")));
+        QTest::mouseClick(part("Button1"), Qt::LeftButton);
+        QVERIFY(!childNames(window).contains(QStringLiteral("Libros")));
+        QVERIFY(childNames(window).contains(QStringLiteral("Programas")));
+    }
+
+    void listOpensThroughItsAction()
+    {
+        auto* list = component<QComboBox>(*form, QStringLiteral("ComboBox3"));
+        QAccessibleActionInterface* actions = interfaceOf(list)->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(interfaceOf(list)->childCount(), 1);
+        QCOMPARE(interfaceOf(list)->child(0)->childCount(), list->count());
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!list->view()->isVisible());
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
