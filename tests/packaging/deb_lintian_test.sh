@@ -3,13 +3,8 @@
 # error or warning fails; the informational tags are printed for the record.
 # Usage: deb_lintian_test.sh BUILD_FOLDER
 set -euo pipefail
-build=$1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
-package=$(echo "$work"/package/cromohm_*.deb)
-[[ -f $package ]] || { echo "no package was built"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/build_package.sh"
+build_package "$1"
 
 lintian --pedantic --display-info --fail-on error,warning --no-tag-display-limit "$package"
 echo "lintian accepts $(basename "$package")"

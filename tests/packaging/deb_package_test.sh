@@ -3,13 +3,8 @@
 # program installed there on a virtual display until its window appears.
 # Usage: deb_package_test.sh BUILD_FOLDER
 set -euo pipefail
-build=$1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
-package=$(echo "$work"/package/cromohm_*.deb)
-[[ -f $package ]] || { echo "no package was built"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/build_package.sh"
+build_package "$1"
 
 [[ $(dpkg-deb --field "$package" Version) == 1.0.0.7 ]] || { echo "wrong package version"; exit 1; }
 dpkg-deb --field "$package" Depends | grep -q libqt6widgets6 || { echo "the package does not depend on Qt"; exit 1; }
