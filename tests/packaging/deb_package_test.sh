@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a throw-away root and starts the
 # program installed there on a virtual display until its window appears.
-# Usage: deb_package_test.sh BUILD_FOLDER
+# A release package is also checked for stripping and hardening.
+# Usage: deb_package_test.sh BUILD_FOLDER release|development
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/build_package.sh"
 build_package "$1"
@@ -23,13 +24,15 @@ for file in usr/bin/cromohm \
 done
 
 program=$work/root/usr/bin/cromohm
-elf=$(readelf --file-header --program-headers --sections --dynamic --dyn-syms --wide "$program")
-grep -q '\.symtab' <<<"$elf" && { echo "the installed program is not stripped"; exit 1; }
-grep -q 'Type:.*DYN' <<<"$elf" || { echo "the program is not position-independent"; exit 1; }
-grep -q GNU_RELRO <<<"$elf" || { echo "the program lacks RELRO"; exit 1; }
-grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$elf" || { echo "the program lacks BIND_NOW"; exit 1; }
-grep -q __stack_chk_fail <<<"$elf" || { echo "the program has no stack protector"; exit 1; }
-grep -q '__[a-z]*printf_chk' <<<"$elf" || { echo "the program's C library calls are not fortified"; exit 1; }
+if [[ $2 == release ]]; then
+    elf=$(readelf --file-header --program-headers --sections --dynamic --dyn-syms --wide "$program")
+    grep -q '\.symtab' <<<"$elf" && { echo "the installed program is not stripped"; exit 1; }
+    grep -q 'Type:.*DYN' <<<"$elf" || { echo "the program is not position-independent"; exit 1; }
+    grep -q GNU_RELRO <<<"$elf" || { echo "the program lacks RELRO"; exit 1; }
+    grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$elf" || { echo "the program lacks BIND_NOW"; exit 1; }
+    grep -q __stack_chk_fail <<<"$elf" || { echo "the program has no stack protector"; exit 1; }
+    grep -q '__[a-z]*printf_chk' <<<"$elf" || { echo "the program's C library calls are not fortified"; exit 1; }
+fi
 
 manual=$(MANPATH="$work/root/usr/share/man" MANWIDTH=80 man -P cat cromohm 2>&1) || { echo "man cromohm failed: $manual"; exit 1; }
 for heading in NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES ARCHIVOS AUTOR; do
