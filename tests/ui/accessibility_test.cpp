@@ -97,9 +97,10 @@ private slots:
         QTest::keyClick(first, Qt::Key_Down); // Azul: 640000 ohms
         QCOMPARE(nameOf(first), QStringLiteral("Franja 1: primera cifra, Azul"));
         QCOMPARE(interfaceOf(first)->text(QAccessible::Value), QStringLiteral("Azul"));
-        for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"})
+        for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
             QCOMPARE(interfaceOf(part(list))->text(QAccessible::Description),
                      QStringLiteral("Valor: 640000 ohmios, tolerancia 5 %"));
+        }
         QCOMPARE(nameOf(part("lblValorKOhms")), QStringLiteral("640 kiloohmios"));
         QCOMPARE(interfaceOf(part("Image1"))->text(QAccessible::Description),
                  QStringLiteral("Resistor: azul, amarillo, amarillo, dorado"));
