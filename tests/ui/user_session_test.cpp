@@ -138,12 +138,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         lastFourthColour = QColor(231, 201, 53);
 
+        // A fixed number of actions, however fast the machine: the verdict must not depend on it.
         constexpr int actions = 3000;
-        constexpr qint64 timeLimitMs = 120'000;
         QElapsedTimer clock;
         clock.start();
         int step = 0;
-        for (; step < actions && clock.elapsed() < timeLimitMs; ++step) {
+        for (; step < actions; ++step) {
             act();
             verifyAgainstModel(step);
             if (QTest::currentTestFailed())
@@ -159,7 +159,6 @@ private slots:
             }
         }
         qInfo("%d actions in %lld ms", step, clock.elapsed());
-        QVERIFY(step >= 500);
         QVERIFY(statesSeen.size() >= 100);
     }
 };
