@@ -1,6 +1,7 @@
 #include "frmTintohm.h"
 
 #include "application_setup.h"
+#include "band_colour.h"
 #include "drop_down_style.h"
 #include "result_summary.h"
 #include "result_texts.h"
@@ -17,12 +18,6 @@
 #include <QShowEvent>
 
 namespace {
-
-QColor toQColor(cromohm::TColor colour)
-{
-    return {static_cast<int>(cromohm::redOf(colour)), static_cast<int>(cromohm::greenOf(colour)),
-            static_cast<int>(cromohm::blueOf(colour))};
-}
 
 // The form gives font sizes in pixels, as the design does, in a "pixelSize"
 // property of its own: the form format itself knows only whole points.

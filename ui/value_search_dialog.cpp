@@ -1,5 +1,6 @@
 #include "value_search_dialog.h"
 
+#include "band_colour.h"
 #include "band_tables.h"
 #include "resistor_state.h"
 #include "result_texts.h"
@@ -21,10 +22,8 @@ QString swatch(cromohm::Band band, int position)
         return {};
     QString patch = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
     if (entry->colour) {
-        const QColor colour(static_cast<int>(cromohm::redOf(*entry->colour)),
-                            static_cast<int>(cromohm::greenOf(*entry->colour)),
-                            static_cast<int>(cromohm::blueOf(*entry->colour)));
-        patch = QStringLiteral("<span style=\"background-color:%1\">%2</span>").arg(colour.name(), patch);
+        patch =
+            QStringLiteral("<span style=\"background-color:%1\">%2</span>").arg(toQColor(*entry->colour).name(), patch);
     }
     return patch + QStringLiteral("&nbsp;") + fromUtf8(entry->text).toHtmlEscaped();
 }
