@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 void ShownWindowTest::init()
@@ -25,11 +26,16 @@ void pickWithMouse(QComboBox& list, int position)
     QAbstractItemView* view = list.view();
     if (!QTest::qWaitForWindowExposed(view->window()))
         qFatal("the list did not drop down");
-    // The open list ignores a release that comes as fast as a double click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QModelIndex entry = view->model()->index(position, 0);
     view->scrollTo(entry); // the list shows eight entries at a time
     const QPoint centre = view->visualRect(entry).center();
+    // The open list ignores a release that comes as fast as a double click until the pointer
+    // has moved away from where the list was clicked, as a hand moving to the entry does.
+    // Waiting out that interval instead would depend on the machine's load: the timer that
+    // ends it may not have run yet when the wait is over.
+    QMouseEvent move(QEvent::MouseMove, centre, view->viewport()->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTRY_VERIFY(!view->window()->isVisible());
 }
