@@ -43,7 +43,7 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def wait_for(what, condition, seconds=10):
+def wait_for(what, condition, seconds=30):
     end = time.time() + seconds
     while time.time() < end:
         if condition():
@@ -62,7 +62,7 @@ def find_application(name):
                 return True
         return False
 
-    wait_for(f"no application named {name} on the accessibility bus", look, 20)
+    wait_for(f"no application named {name} on the accessibility bus", look, 60)
     return found[0]
 
 

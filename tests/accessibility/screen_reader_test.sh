@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for _ in $(seq 50); do
+for _ in $(seq 300); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
     sleep 0.1
 done

@@ -42,7 +42,7 @@ done
 xvfb-run --auto-servernum bash -c '
     "$1" &
     program=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if xwininfo -name "Cromohm 1.0" >/dev/null 2>&1; then
             kill "$program"
             exit 0

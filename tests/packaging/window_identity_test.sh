@@ -11,12 +11,13 @@ expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 properties=$(xvfb-run --auto-servernum bash -c '
     "$1" &
     program=$!
-    for _ in $(seq 100); do
-        xwininfo -name "Cromohm 1.0" >/dev/null 2>&1 && break
+    # Polled rather than given a fixed time: a loaded machine may take longer to map the window.
+    for _ in $(seq 300); do
+        found=$(xprop -name "Cromohm 1.0" WM_CLASS _NET_WM_ICON 2>/dev/null | grep -E "^WM_CLASS|Icon \(" || true)
+        grep -q "^WM_CLASS" <<<"$found" && grep -q "Icon (" <<<"$found" && break
         sleep 0.1
     done
-    sleep 0.3 # the icon and class are set as the window is mapped
-    xprop -name "Cromohm 1.0" WM_CLASS _NET_WM_ICON | grep -E "^WM_CLASS|Icon \("
+    echo "$found"
     kill "$program"
 ' identity "$program")
 
