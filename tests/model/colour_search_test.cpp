@@ -1,3 +1,4 @@
+#include "band_states.h"
 #include "colour_search.h"
 #include "result_summary.h"
 #include "standard_series.h"
@@ -108,17 +109,12 @@ TEST(ColourSearch, RoundTripOverAllStates)
     for (int first = 0; first < 10; ++first) {
         for (int second = 0; second < 10; ++second) {
             for (int multiplier = 0; multiplier < 9; ++multiplier) {
-                ResistorState state;
-                select(state, Band::First, first);
-                select(state, Band::Second, second);
-                select(state, Band::Multiplier, multiplier);
+                const ResistorState state = stateOf(first, second, multiplier);
                 const ExactValue value = nominalValue(state);
                 const ColourSearch search = searchColours(value, ".");
                 ASSERT_TRUE(search.positions.has_value()) << first << second << multiplier;
-                ResistorState found;
-                select(found, Band::First, search.positions->first);
-                select(found, Band::Second, search.positions->second);
-                select(found, Band::Multiplier, search.positions->multiplier);
+                const ResistorState found =
+                    stateOf(search.positions->first, search.positions->second, search.positions->multiplier);
                 EXPECT_EQ(nominalValue(found), value) << first << second << multiplier;
                 if (state.Digito1 != 0) {
                     EXPECT_EQ(*search.positions, (BandPositions{first, second, multiplier}));
@@ -175,11 +171,7 @@ TEST(ToleranceRange, ExactEnds)
 
 TEST(ResultSummary, CopyLineAndTips)
 {
-    ResistorState state;
-    select(state, Band::First, 0);      // Amarillo
-    select(state, Band::Second, 9);     // Violeta
-    select(state, Band::Multiplier, 7); // Rojo
-    select(state, Band::Tolerance, 0);  // Dorado
+    ResistorState state = stateOf(0, 9, 7, 0); // Amarillo, Violeta, Rojo, Dorado
     EXPECT_EQ(copyLine(state, ","), "4,7 k\xCE\xA9 \xC2\xB1"
                                     "5 % (amarillo, violeta, rojo, dorado)");
     EXPECT_EQ(valueTip(state, ","), "De 4,465 k\xCE\xA9 a 4,935 k\xCE\xA9 (\xC2\xB1"

@@ -1,3 +1,4 @@
+#include "band_states.h"
 #include "decimal_oracle.h"
 #include "result_texts.h"
 
@@ -12,16 +13,6 @@ namespace {
 // List positions of the colours, by band.
 constexpr int amarillo = 0, blanco = 2, marron = 3, negro = 5, rojo = 7, verde = 8, violeta = 9;
 constexpr int dorado3 = 2, naranja3 = 4, negro3 = 5, plateado3 = 6, rojo3 = 7, azul3 = 1, marron3 = 3;
-
-ResistorState stateOf(int first, int second, int multiplier, int tolerance = 0)
-{
-    ResistorState state;
-    select(state, Band::First, first);
-    select(state, Band::Second, second);
-    select(state, Band::Multiplier, multiplier);
-    select(state, Band::Tolerance, tolerance);
-    return state;
-}
 
 } // namespace
 
