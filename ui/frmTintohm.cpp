@@ -159,9 +159,8 @@ void TForm1::Button2Click()
 void TForm1::MostrarAyudas()
 {
     const QString value = QString::fromStdString(cromohm::valueTip(Estado, SeparadorDecimal));
-    for (QWidget* result : {static_cast<QWidget*>(lblValorOhms), static_cast<QWidget*>(lblValorKOhms),
-                            static_cast<QWidget*>(lblValorMOhms), static_cast<QWidget*>(lblValorTolerancia),
-                            static_cast<QWidget*>(Image1)})
+    for (QWidget* result :
+         std::initializer_list<QWidget*>{lblValorOhms, lblValorKOhms, lblValorMOhms, lblValorTolerancia, Image1})
         result->setToolTip(value);
     const std::pair<cromohm::Band, ShapeWidget*> bands[] = {{cromohm::Band::First, Shape1},
                                                             {cromohm::Band::Second, Shape2},
