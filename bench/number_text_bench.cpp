@@ -115,7 +115,7 @@ void BM_ReadValue(benchmark::State& state)
         "4K7", "470", "2,2M", "0R47", "4.7 k\xCE\xA9", "10 ohm", "4k7 \xC2\xB1\x35 %", "1m", "4,75k"};
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readValue(typed[i]));
+        benchmark::DoNotOptimize(readValue(typed[i], ","));
         i = (i + 1) % typed.size();
     }
 }

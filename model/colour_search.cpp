@@ -22,23 +22,42 @@ std::optional<BandPositions> positionsFor(int significand, int exponent)
                          positionOf(Band::Multiplier, exponent)};
 }
 
-// The E24 value the four bands can show that lies closest, as a ratio.
+// The positions that show a value of one or two digits: two digits with the
+// first not black; failing that, the one digit after a black.
+std::optional<BandPositions> showing(ExactValue ohms)
+{
+    const int digits = significantDigits(ohms);
+    if (digits == 0)
+        return positionsFor(0, 0);
+    if (digits > 2)
+        return std::nullopt;
+    const ExactValue value = normalised(ohms);
+    const auto significand = static_cast<int>(value.significand);
+    if (digits == 2)
+        return positionsFor(significand, value.exponent);
+    if (auto positions = positionsFor(significand * 10, value.exponent - 1))
+        return positions;
+    return positionsFor(significand, value.exponent);
+}
+
+// The E24 value the four bands can show that lies closest, as a ratio: down
+// to 0,01 Ω, which a black first band shows.
 ExactValue nearestShowableE24(ExactValue ohms)
 {
     const long double target = std::log10(toLongDouble(ohms));
     ExactValue best;
     long double distance = std::numeric_limits<long double>::infinity();
-    for (int exponent = lowestMultiplier; exponent <= highestMultiplier; ++exponent) {
+    for (int exponent = lowestMultiplier - 1; exponent <= highestMultiplier; ++exponent) {
         for (const int significand : seriesValues(Series::E24)) {
-            const ExactValue candidate{static_cast<std::uint64_t>(significand), exponent};
+            const ExactValue candidate = normalised({static_cast<std::uint64_t>(significand), exponent});
             const long double away = std::fabs(std::log10(toLongDouble(candidate)) - target);
-            if (away < distance) {
+            if (away < distance && showing(candidate)) {
                 distance = away;
                 best = candidate;
             }
         }
     }
-    return normalised(best);
+    return best;
 }
 
 std::optional<FiveBandCode> fiveBandsFor(ExactValue ohms)
@@ -69,31 +88,25 @@ ColourSearch searchColours(ExactValue ohms, std::string_view decimalSeparator)
 {
     ColourSearch search;
     search.fiveBands = fiveBandsFor(ohms);
-    const int digits = significantDigits(ohms);
-    if (digits == 0) {
-        search.positions = positionsFor(0, 0);
+    search.positions = showing(ohms);
+    if (search.positions)
         return search;
-    }
-    if (digits > 2) {
+    const ExactValue smallest{1, lowestMultiplier};
+    if (significantDigits(ohms) > 2) {
         search.reason = "Tiene m\xC3\xA1s de dos cifras significativas.";
+    } else if (ohms < smallest) {
+        search.reason =
+            "Es menor que " + withUnit(smallest, decimalSeparator) + ", lo m\xC3\xADnimo de cuatro franjas.";
+    } else if (ohms < ExactValue{1, lowestMultiplier + 1}) {
+        // 0,015 Ω: two digits need a multiplier below the smallest.
+        search.reason = "Por debajo de " + withUnit({1, lowestMultiplier + 1}, decimalSeparator)
+                        + " cuatro franjas muestran una sola cifra: de " + withUnit(smallest, decimalSeparator) + " a "
+                        + withUnit({9, lowestMultiplier}, decimalSeparator) + ".";
     } else {
-        const ExactValue value = normalised(ohms);
-        const auto significand = static_cast<int>(value.significand);
-        // Two digits, the first not black; failing that, the one digit after a black.
-        search.positions = digits == 1 ? positionsFor(significand * 10, value.exponent - 1)
-                                       : positionsFor(significand, value.exponent);
-        if (!search.positions && digits == 1)
-            search.positions = positionsFor(significand, value.exponent);
-        if (!search.positions) {
-            const bool tooSmall = ohms < ExactValue{1, lowestMultiplier};
-            search.reason = (tooSmall ? "Es menor que " : "Es mayor que ")
-                            + withUnit(tooSmall ? ExactValue{1, lowestMultiplier} : ExactValue{99, highestMultiplier},
-                                       decimalSeparator)
-                            + (tooSmall ? ", lo m\xC3\xADnimo" : ", lo m\xC3\xA1ximo") + " de cuatro franjas.";
-        }
+        search.reason = "Es mayor que " + withUnit({99, highestMultiplier}, decimalSeparator)
+                        + ", lo m\xC3\xA1ximo de cuatro franjas.";
     }
-    if (!search.positions)
-        search.nearestE24 = nearestShowableE24(ohms);
+    search.nearestE24 = nearestShowableE24(ohms);
     return search;
 }
 

@@ -14,9 +14,12 @@ namespace {
 constexpr std::string_view plusMinus = "\xC2\xB1"; // ±
 constexpr std::string_view times = "\xC3\x97";     // ×
 
-// The band's colour as the list names it, in lower case: "marrón", "sin franja".
+// The band's colour as the list names it, in lower case: "marrón", "sin
+// franja"; digit 8 by the standard's name, grey, where the list says silver.
 std::string colourName(Band band, int value)
 {
+    if ((band == Band::First || band == Band::Second) && value == 8)
+        return "gris";
     const auto entry = lookUp(band, positionOf(band, value));
     if (!entry)
         return "?";
@@ -57,7 +60,7 @@ std::string valueTip(const ResistorState& state, std::string_view decimalSeparat
                       + inUnit(range.highest, unit, decimalSeparator) + " (" + percent(state.Tolerancia) + "). ";
     if (const auto series = smallestSeries(nominal))
         return tip + "Valor normalizado: serie " + std::string(seriesName(*series)) + ".";
-    return tip + "No es un valor normalizado (E6, E12, E24): revise la lectura de las franjas.";
+    return tip + "No es un valor normalizado (series E3 a E192): revise la lectura de las franjas.";
 }
 
 std::string bandTip(Band band, const ResistorState& state, std::string_view decimalSeparator)

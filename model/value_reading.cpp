@@ -2,8 +2,11 @@
 
 #include "band_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace cromohm {
 
@@ -12,7 +15,7 @@ namespace {
 constexpr std::string_view plusMinus = "\xC2\xB1"; // ±, in UTF-8
 constexpr std::size_t mostDigits = 18;             // what a 64-bit significand holds
 
-ReadResult failure(std::string reason) { return {std::nullopt, std::move(reason)}; }
+ReadResult failure(std::string reason) { return {std::nullopt, std::nullopt, std::move(reason)}; }
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -40,16 +43,28 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
 }
 
 // The unit after the number, if any: ohm in words or as the omega (the Greek
-// capital letter or the ohm sign).
-std::string_view withoutUnit(std::string_view text)
+// capital letter or the ohm sign), with its multiplier in words too
+// ("kiloohmios", "kilohm", "megaohmios", "1meg") turned into its letter.
+std::string withoutUnit(std::string_view text)
 {
     static constexpr std::array<std::string_view, 6> units{"ohmios", "ohmio",    "ohms",
                                                            "ohm",    "\xCE\xA9", "\xE2\x84\xA6"};
-    for (const std::string_view unit : units) {
-        if (endsWithIgnoringCase(text, unit))
-            return trimmed(text.substr(0, text.size() - unit.size()));
+    bool unit = false;
+    for (const std::string_view word : units) {
+        if (endsWithIgnoringCase(text, word)) {
+            text = trimmed(text.substr(0, text.size() - word.size()));
+            unit = true;
+            break;
+        }
     }
-    return text;
+    // "kil" only before an ohm: "kilohm".
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> multipliers{
+        {{"kilo", "k"}, {"kil", "k"}, {"mega", "M"}, {"meg", "M"}, {"milli", "m"}, {"mili", "m"}}};
+    for (const auto& [word, letter] : multipliers) {
+        if (endsWithIgnoringCase(text, word) && (unit || word != "kil"))
+            return std::string(trimmed(text.substr(0, text.size() - word.size()))) + std::string(letter);
+    }
+    return std::string(text);
 }
 
 // The power of ten a multiplier letter stands for. Only "m" and "M" differ by case.
@@ -138,7 +153,121 @@ ReadResult readNumber(std::string_view text)
     if (digits.size() > mostDigits)
         return failure("Demasiadas cifras.");
     const ExactValue ohms{digits.empty() ? 0 : std::stoull(digits), power.value_or(0) - static_cast<int>(after.size())};
-    return {ValueReading{normalised(ohms), std::nullopt}, {}};
+    return {ValueReading{normalised(ohms), std::nullopt}, std::nullopt, {}};
+}
+
+// Text pasted from elsewhere: no-break and thin spaces read as spaces, the
+// minus sign as a hyphen, and the colours in parentheses that the program's
+// own copy line ends with are left out.
+std::string plainText(std::string_view text)
+{
+    static constexpr std::array<std::pair<std::string_view, char>, 4> replaced{
+        {{"\xC2\xA0", ' '}, {"\xE2\x80\xAF", ' '}, {"\xE2\x80\x89", ' '}, {"\xE2\x88\x92", '-'}}};
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto match = std::ranges::find_if(
+            replaced, [&](const auto& replacement) { return text.substr(i).starts_with(replacement.first); });
+        if (match != replaced.end()) {
+            plain += match->second;
+            i += match->first.size();
+        } else {
+            plain += text[i++];
+        }
+    }
+    if (const std::size_t open = plain.find('('); open != std::string::npos && trimmed(plain).ends_with(')'))
+        plain.erase(open);
+    return plain;
+}
+
+struct LetterTolerance {
+    int percent;
+    std::string_view rest;
+};
+
+// A tolerance letter after the value: J 5 %, K 10 %, F 1 %, G 2 %, M 20 %.
+// K and M are multipliers too: they are a tolerance only apart from a value
+// that already has its multiplier or unit ("4k7 K", "470 Ω M"), so that
+// "100 K" stays 100 kΩ.
+std::optional<LetterTolerance> toleranceLetter(std::string_view text)
+{
+    if (text.size() < 2)
+        return std::nullopt;
+    static constexpr std::array<std::pair<char, int>, 5> letters{{{'J', 5}, {'K', 10}, {'F', 1}, {'G', 2}, {'M', 20}}};
+    const char letter = text.back();
+    const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const auto match = std::ranges::find_if(letters, [&](const auto& entry) { return entry.first == upper; });
+    if (match == letters.end())
+        return std::nullopt;
+    const std::string_view before = text.substr(0, text.size() - 1);
+    const std::string_view rest = trimmed(before);
+    // Joined to the value, only a capital after a digit or a multiplier: "4K7J", not "1meg".
+    if (!isSpace(before.back()) && (letter != upper || (isLetter(before.back()) && !multiplierOf(before.back()))))
+        return std::nullopt;
+    if (upper == 'K' || upper == 'M') {
+        const bool hasMultiplier =
+            std::ranges::any_of(rest, [](char c) { return !isDigit(c) && !isSpace(c) && c != '.' && c != ','; });
+        if (letter != upper || !isSpace(before.back()) || !hasMultiplier)
+            return std::nullopt;
+    }
+    return LetterTolerance{match->second, rest};
+}
+
+// Whether the text is digit groups of three after a first of one to three,
+// apart by this mark: "1.000.000".
+bool groupedThousands(std::string_view digits, char mark)
+{
+    std::size_t group = 0;
+    std::size_t groups = 0;
+    for (const char c : digits) {
+        if (c == mark) {
+            if (group == 0 || group > 3 || (groups > 0 && group != 3))
+                return false;
+            ++groups;
+            group = 0;
+        } else if (isDigit(c)) {
+            ++group;
+        } else {
+            return false;
+        }
+    }
+    return groups > 0 && group == 3 && digits.front() != '0';
+}
+
+// The number read with its dots and commas as decimal marks or as thousands
+// groups: the ways worth reading, the likelier first. One mark before three
+// digits ("4.700") is either, the user's decimal separator deciding which
+// comes first; several of one kind ("1.000.000") group; a last mark of the
+// other kind ("1.000,5") is the decimal one.
+std::vector<std::string> markReadings(const std::string& number, std::string_view decimalSeparator)
+{
+    const std::size_t end = std::min(number.find_first_not_of("0123456789., \t"), number.size());
+    std::string digits;
+    for (const char c : number.substr(0, end)) {
+        if (!isSpace(c))
+            digits += c;
+    }
+    const std::string suffix = number.substr(end);
+    const std::size_t marks = std::ranges::count_if(digits, [](char c) { return c == '.' || c == ','; });
+    if (marks == 0)
+        return {number};
+    const std::size_t last = digits.find_last_of(".,");
+    const char lastMark = digits[last];
+    const char firstMark = digits[digits.find_first_of(".,")];
+    auto without = [](std::string text, char mark) {
+        std::erase(text, mark);
+        return text;
+    };
+    if (firstMark == lastMark && groupedThousands(digits, lastMark)) {
+        if (marks > 1)
+            return {without(digits, lastMark) + suffix};
+        const std::string grouped = without(digits, lastMark) + suffix;
+        if (std::string_view(&lastMark, 1) == decimalSeparator)
+            return {number, grouped};
+        return {grouped, number};
+    }
+    if (firstMark != lastMark && groupedThousands(digits.substr(0, last), firstMark))
+        return {without(digits, firstMark) + suffix};
+    return {number};
 }
 
 // Reads "5", "0,5" or "10" as a tolerance that band 4 offers.
@@ -152,9 +281,10 @@ std::optional<int> bandTolerance(std::string_view text)
 
 } // namespace
 
-ReadResult readValue(std::string_view text)
+ReadResult readValue(std::string_view typed, std::string_view decimalSeparator)
 {
-    text = trimmed(text);
+    const std::string plain = plainText(typed);
+    std::string_view text = trimmed(plain);
     if (text.empty())
         return failure("Escriba un valor.");
 
@@ -186,16 +316,26 @@ ReadResult readValue(std::string_view text)
                            + " %.");
         }
         text = rest;
+    } else if (const auto letter = toleranceLetter(text)) {
+        tolerance = letter->percent;
+        text = letter->rest;
     }
 
-    text = withoutUnit(text);
-    if (text.empty())
+    const std::string number = withoutUnit(text);
+    if (number.empty())
         return failure("Falta el n\xC3\xBAmero.");
-    if (text.front() == '-')
+    if (number.front() == '-')
         return failure("El valor no puede ser negativo.");
-    ReadResult result = readNumber(text);
-    if (result.reading)
-        result.reading->tolerance = tolerance;
+    const std::vector<std::string> readings = markReadings(number, decimalSeparator);
+    ReadResult result = readNumber(readings.front());
+    if (result.reading && readings.size() > 1) {
+        if (const ReadResult other = readNumber(readings.back()); other.reading)
+            result.alternative = other.reading;
+    }
+    for (auto* reading : {&result.reading, &result.alternative}) {
+        if (*reading)
+            (*reading)->tolerance = tolerance;
+    }
     return result;
 }
 

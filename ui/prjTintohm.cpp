@@ -2,9 +2,11 @@
 #include "display_connection.h"
 #include "frmTintohm.h"
 
+#include <QLocale>
+
 int main(int argc, char* argv[])
 {
-    if (const auto status = cromohm::answerCommandLine(argc, argv))
+    if (const auto status = cromohm::answerCommandLine(argc, argv, QLocale::system().decimalPoint().toStdString()))
         return *status;
 
     const auto application = cromohm::connectToDisplay(argc, argv);

@@ -45,7 +45,7 @@ ValueSearchDialog::ValueSearchDialog(std::string decimalSeparator, QWidget* pare
 
 void ValueSearchDialog::preview()
 {
-    const cromohm::ReadResult read = cromohm::readValue(Valor->text().toStdString());
+    const cromohm::ReadResult read = cromohm::readValue(Valor->text().toStdString(), separator_);
     reading_ = read.reading;
     search_ = {};
     if (reading_)
@@ -133,7 +133,7 @@ void ValueSearchDialog::accept()
     if (!search_.positions) {
         // The reason is in sight; an empty entry gets one too.
         if (Motivo->text().isEmpty()) {
-            Motivo->setText(fromUtf8(cromohm::readValue(Valor->text().toStdString()).reason));
+            Motivo->setText(fromUtf8(cromohm::readValue(Valor->text().toStdString(), separator_).reason));
             Motivo->setVisible(true);
         }
         Valor->setFocus();

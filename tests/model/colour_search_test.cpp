@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,7 +62,14 @@ TEST(ColourSearch, ValuesFourBandsCannotShow)
     const Case cases[] = {
         {{475, 1}, "Tiene m\xC3\xA1s de dos cifras significativas.", {47, 2}},
         {{1001, 0}, "Tiene m\xC3\xA1s de dos cifras significativas.", {1, 3}},
-        {{1, -3}, "Es menor que 0,01 \xCE\xA9, lo m\xC3\xADnimo de cuatro franjas.", {1, -1}},
+        {{1, -3}, "Es menor que 0,01 \xCE\xA9, lo m\xC3\xADnimo de cuatro franjas.", {1, -2}},
+        // Two digits below 0,1 Ω need a multiplier the lists lack; one digit is shown after a black.
+        {{15, -3},
+         "Por debajo de 0,1 \xCE\xA9 cuatro franjas muestran una sola cifra: de 0,01 \xCE\xA9 a 0,09 \xCE\xA9.",
+         {2, -2}},
+        {{99, -3},
+         "Por debajo de 0,1 \xCE\xA9 cuatro franjas muestran una sola cifra: de 0,01 \xCE\xA9 a 0,09 \xCE\xA9.",
+         {1, -1}},
         {{1, 8}, "Es mayor que 99 M\xCE\xA9, lo m\xC3\xA1ximo de cuatro franjas.", {91, 6}},
         {{12345, -1}, "Tiene m\xC3\xA1s de dos cifras significativas.", {12, 2}},
     };
@@ -126,28 +134,81 @@ TEST(ColourSearch, RoundTripOverAllStates)
     EXPECT_GT(values.size(), 100U); // the states are not all one value
 }
 
+namespace {
+
+std::vector<int> valuesOf(Series series) { return {seriesValues(series).begin(), seriesValues(series).end()}; }
+
+// Every other value of a series: the next coarser one, as the standard builds them.
+std::vector<int> everyOther(const std::vector<int>& values)
+{
+    std::vector<int> kept;
+    for (std::size_t i = 0; i < values.size(); i += 2)
+        kept.push_back(values[i]);
+    return kept;
+}
+
+} // namespace
+
 TEST(StandardSeries, TablesOfTheStandard)
 {
-    EXPECT_EQ(std::vector<int>(seriesValues(Series::E6).begin(), seriesValues(Series::E6).end()),
-              (std::vector<int>{10, 15, 22, 33, 47, 68}));
-    EXPECT_EQ(std::vector<int>(seriesValues(Series::E12).begin(), seriesValues(Series::E12).end()),
-              (std::vector<int>{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82}));
-    EXPECT_EQ(std::vector<int>(seriesValues(Series::E24).begin(), seriesValues(Series::E24).end()),
-              (std::vector<int>{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}));
+    EXPECT_EQ(valuesOf(Series::E3), (std::vector<int>{10, 22, 47}));
+    EXPECT_EQ(valuesOf(Series::E6), (std::vector<int>{10, 15, 22, 33, 47, 68}));
+    EXPECT_EQ(valuesOf(Series::E12), (std::vector<int>{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82}));
+    EXPECT_EQ(valuesOf(Series::E24), (std::vector<int>{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                                       33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}));
+    EXPECT_EQ(valuesOf(Series::E192).size(), 192U);
+    EXPECT_EQ(everyOther(valuesOf(Series::E192)), valuesOf(Series::E96));
+    EXPECT_EQ(everyOther(valuesOf(Series::E96)), valuesOf(Series::E48));
+    // Where the tables part from rounding 10^(i/n): 919 would be the rounded value.
+    const auto e192 = valuesOf(Series::E192);
+    EXPECT_NE(std::find(e192.begin(), e192.end(), 920), e192.end());
+    EXPECT_EQ(std::find(e192.begin(), e192.end(), 919), e192.end());
+    EXPECT_TRUE(std::is_sorted(e192.begin(), e192.end()));
+    // The EIA-96 codes 01, 66 and 68 index these.
+    EXPECT_EQ(valuesOf(Series::E96)[0], 100);
+    EXPECT_EQ(valuesOf(Series::E96)[65], 475);
+    EXPECT_EQ(valuesOf(Series::E96)[67], 499);
 }
 
 TEST(StandardSeries, SmallestSeriesHoldingAValue)
 {
     const std::pair<ExactValue, std::optional<Series>> cases[] = {
-        {{47, 2}, Series::E6},    {{12, 2}, Series::E12},  {{11, 2}, Series::E24},  {{1, 0}, Series::E6},
-        {{3, 0}, Series::E24},    {{27, -1}, Series::E12}, {{43, 5}, Series::E24},  {{44, 4}, std::nullopt},
-        {{475, 1}, std::nullopt}, {{0, 0}, std::nullopt},  {{28, 0}, std::nullopt}, {{82, 6}, Series::E12},
+        {{47, 2}, Series::E3},    {{12, 2}, Series::E12},    {{11, 2}, Series::E24},  {{1, 0}, Series::E3},
+        {{15, 0}, Series::E6},    {{3, 0}, Series::E24},     {{27, -1}, Series::E12}, {{43, 5}, Series::E24},
+        {{44, 4}, std::nullopt},  {{105, 0}, Series::E48},   {{475, 1}, Series::E96}, {{28, 0}, Series::E96},
+        {{101, 0}, Series::E192}, {{4751, 0}, std::nullopt}, {{0, 0}, std::nullopt},  {{82, 6}, Series::E12},
+        {{472, 0}, std::nullopt},
     };
     for (const auto& [value, series] : cases) {
         SCOPED_TRACE(withUnit(value, "."));
         EXPECT_EQ(smallestSeries(value), series);
     }
+}
+
+TEST(StandardSeries, NeighboursInASeries)
+{
+    struct Case {
+        ExactValue value;
+        Series series;
+        ExactValue lower, nearest, higher;
+    };
+    const Case cases[] = {
+        {{47, 2}, Series::E12, {39, 2}, {47, 2}, {56, 2}},   // in the series: itself
+        {{475, 1}, Series::E24, {47, 2}, {47, 2}, {51, 2}},  // 4,75 kΩ: closer to 4,7 by ratio
+        {{1, 3}, Series::E6, {68, 1}, {1, 3}, {15, 2}},      // across decades
+        {{99, -1}, Series::E24, {91, -1}, {1, 1}, {1, 1}},   // 9,9 Ω: up to the next decade
+        {{1, 0}, Series::E96, {976, -3}, {1, 0}, {102, -2}}, // three digits
+        {{472, 0}, Series::E192, {470, 0}, {470, 0}, {475, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(withUnit(c.value, "."));
+        const auto neighbours = neighboursIn(c.value, c.series);
+        ASSERT_TRUE(neighbours.has_value());
+        EXPECT_EQ(neighbours->lower, c.lower);
+        EXPECT_EQ(neighbours->nearest, c.nearest);
+        EXPECT_EQ(neighbours->higher, c.higher);
+    }
+    EXPECT_FALSE(neighboursIn({}, Series::E24).has_value());
 }
 
 TEST(ToleranceRange, ExactEnds)
@@ -175,7 +236,7 @@ TEST(ResultSummary, CopyLineAndTips)
     EXPECT_EQ(copyLine(state, ","), "4,7 k\xCE\xA9 \xC2\xB1"
                                     "5 % (amarillo, violeta, rojo, dorado)");
     EXPECT_EQ(valueTip(state, ","), "De 4,465 k\xCE\xA9 a 4,935 k\xCE\xA9 (\xC2\xB1"
-                                    "5 %). Valor normalizado: serie E6.");
+                                    "5 %). Valor normalizado: serie E3.");
     EXPECT_EQ(bandTip(Band::First, state, ","), "Franja 1: amarillo, primera cifra 4");
     EXPECT_EQ(bandTip(Band::Second, state, ","), "Franja 2: violeta, segunda cifra 7");
     EXPECT_EQ(bandTip(Band::Multiplier, state, ","), "Franja 3: rojo, \xC3\x97"
@@ -194,7 +255,13 @@ TEST(ResultSummary, CopyLineAndTips)
     select(state, Band::Second, 0); // Amarillo: 0,44 Ω is in no series
     EXPECT_EQ(valueTip(state, "."), "De 0.352 \xCE\xA9 a 0.528 \xCE\xA9 (\xC2\xB1"
                                     "20 %). No es un valor normalizado "
-                                    "(E6, E12, E24): revise la lectura de las franjas.");
+                                    "(series E3 a E192): revise la lectura de las franjas.");
+
+    // The list's silver digit is grey by the standard's name.
+    select(state, Band::First, 6); // Plateado: 8
+    EXPECT_EQ(copyLine(state, ","), "0,84 \xCE\xA9 \xC2\xB1"
+                                    "20 % (gris, amarillo, plateado, sin franja)");
+    EXPECT_EQ(bandTip(Band::First, state, ","), "Franja 1: gris, primera cifra 8");
 
     select(state, Band::First, 5);  // Negro
     select(state, Band::Second, 5); // Negro

@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("tolerance") << "lblValorTolerancia" << int(QAccessible::StaticText) << "tolerancia 5 %"
                                    << "De 418 k\u03A9 a 462 k\u03A9 (\u00B1"
                                       "5 %). No es un valor normalizado "
-                                      "(E6, E12, E24): revise la lectura de las franjas.";
+                                      "(series E3 a E192): revise la lectura de las franjas.";
         QTest::newRow("books") << "ListView1" << int(QAccessible::List) << "Libros"
                                << "";
     }
