@@ -112,6 +112,7 @@ MarkingResult readWritten(std::string_view text, std::string_view decimalSeparat
         reading.kind = MarkingKind::Smd;
         reading.ohms = smd.ohms;
         reading.marking = smd.marking;
+        reading.colours = listColours(smd.ohms, std::nullopt);
         result.readings.push_back(std::move(reading));
     }
     if (result.readings.empty())
@@ -158,6 +159,21 @@ bool inItsSeries(const MarkingReading& reading)
         return smallestSeries(reading.ohms).has_value();
     return inSeries(reading.ohms, impliedSeries(*reading.tolerance))
            || (*reading.tolerance < percent(5) && inSeries(reading.ohms, Series::E24));
+}
+
+std::string seriesNote(const MarkingReading& reading, std::string_view decimalSeparator)
+{
+    if (reading.ohms.significand == 0)
+        return "puente de 0 \xCE\xA9";
+    const auto smallest = smallestSeries(reading.ohms);
+    if (inItsSeries(reading))
+        return "serie " + std::string(seriesName(*smallest));
+    const Series expected = reading.tolerance ? impliedSeries(*reading.tolerance) : Series::E24;
+    std::string note = "fuera de las series";
+    if (smallest)
+        note = "serie " + std::string(seriesName(*smallest)) + ", no " + std::string(seriesName(expected));
+    note.append("; el valor ").append(seriesName(expected)).append(" m\xC3\xA1s cercano es ");
+    return note.append(withUnit(neighboursIn(reading.ohms, expected)->nearest, decimalSeparator));
 }
 
 MarkingResult readMarking(std::string_view text, std::string_view decimalSeparator)

@@ -20,8 +20,8 @@ struct MarkingReading {
     ExactValue ohms;
     std::optional<Tolerance> tolerance;        // where the marking gives one
     std::optional<int> temperatureCoefficient; // ppm/K
-    // The bands in reading order; for a value, those of the four-band code
-    // when the window's lists can show it.
+    // The bands in reading order; for a value or a code, those of the
+    // four-band code when the window's lists can show it.
     std::vector<Colour> colours;
     std::string marking;       // for a surface-mount code: "SMD 472", "EIA-96 01C"
     bool reversed = false;     // read from the end opposite to the one typed first
@@ -45,6 +45,11 @@ MarkingResult readMarking(std::string_view text, std::string_view decimalSeparat
 // E12, E24 for ±5 %, E48, E96 for ±1 %, E192 below; E24 values are made at
 // every finer tolerance too); without a tolerance, in any series. A jumper is.
 bool inItsSeries(const MarkingReading& reading);
+
+// Where the value stands among the standard series: "serie E6"; out of the
+// series its tolerance implies, which that is and its nearest value there:
+// "fuera de las series; el valor E24 más cercano es 4,7 kΩ".
+std::string seriesNote(const MarkingReading& reading, std::string_view decimalSeparator);
 
 // One line for a reading, as the copy line writes it: "4,7 kΩ ±5 %
 // (amarillo, violeta, rojo, dorado)", "10 kΩ (SMD 103)", "... desde el otro

@@ -1,31 +1,31 @@
 #include "value_search_dialog.h"
 
-#include "band_colour.h"
+#include "band_swatches.h"
 #include "band_tables.h"
+#include "colour_search.h"
 #include "resistor_state.h"
 #include "result_texts.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString percent(int tolerance) { return QStringLiteral("\u00B1%1 %").arg(tolerance); }
-
-// A band as a patch of its colour followed by its name.
-QString swatch(cromohm::Band band, int position)
+// A reading as a list entry: its value and series, then its bands or code
+// and how it was read.
+QString entryText(const cromohm::MarkingReading& reading, const std::string& separator)
 {
-    const auto entry = cromohm::lookUp(band, position);
-    if (!entry)
-        return {};
-    QString patch = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-    if (entry->colour) {
-        patch =
-            QStringLiteral("<span style=\"background-color:%1\">%2</span>").arg(toQColor(*entry->colour).name(), patch);
-    }
-    return patch + QStringLiteral("&nbsp;") + fromUtf8(entry->text).toHtmlEscaped();
+    QString value = fromUtf8(cromohm::withUnit(reading.ohms, separator));
+    if (reading.tolerance)
+        value += QStringLiteral(" ") + fromUtf8(cromohm::toleranceText(*reading.tolerance, separator));
+    if (reading.temperatureCoefficient)
+        value += QStringLiteral(" %1 ppm/K").arg(*reading.temperatureCoefficient);
+    value += QStringLiteral(" \u00B7 ") + fromUtf8(cromohm::seriesNote(reading, separator));
+    QStringList how{fromUtf8(reading.marking), fromUtf8(cromohm::colourNames(reading.colours)), fromUtf8(reading.note)};
+    how.removeAll(QString());
+    return how.isEmpty() ? value : value + QLatin1Char('\n') + how.join(QStringLiteral(" \u2014 "));
 }
 
 } // namespace
@@ -36,88 +36,134 @@ ValueSearchDialog::ValueSearchDialog(std::string decimalSeparator, QWidget* pare
     setupUi(this);
     Botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
     Botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    // Enter presses Aceptar from the entry and the list, and a button that has the focus.
+    Botones->button(QDialogButtonBox::Ok)->setDefault(true);
+    // The labels and the button keep their room while empty or hidden, so that nothing moves while typing.
+    for (QWidget* part : std::initializer_list<QWidget*>{Resultado, Motivo, Cercano, CincoFranjas}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
+    const int twoLines = 2 * fontMetrics().lineSpacing();
+    for (QLabel* label : {Resultado, Motivo, CincoFranjas})
+        label->setFixedHeight(twoLines);
+    Valor->installEventFilter(this);
+
     connect(Botones, &QDialogButtonBox::accepted, this, &ValueSearchDialog::accept);
     connect(Botones, &QDialogButtonBox::rejected, this, &ValueSearchDialog::reject);
     connect(Valor, &QLineEdit::textChanged, this, &ValueSearchDialog::preview);
+    connect(Lecturas, &QListWidget::currentRowChanged, this, &ValueSearchDialog::showChosen);
+    connect(Lecturas, &QListWidget::itemDoubleClicked, this, &ValueSearchDialog::accept);
     connect(Cercano, &QPushButton::clicked, this, &ValueSearchDialog::useNearest);
     preview();
+    setFixedSize(sizeHint());
+}
+
+const cromohm::MarkingReading* ValueSearchDialog::chosen() const
+{
+    const int row = Lecturas->currentRow();
+    if (row < 0 || row >= static_cast<int>(readings_.readings.size()))
+        return nullptr;
+    return &readings_.readings[static_cast<std::size_t>(row)];
 }
 
 void ValueSearchDialog::preview()
 {
-    const cromohm::ReadResult read = cromohm::readValue(Valor->text().toStdString(), separator_);
-    reading_ = read.reading;
-    search_ = {};
-    if (reading_)
-        search_ = cromohm::searchColours(reading_->ohms, separator_);
-    const std::optional<int> tolerance = reading_ ? reading_->tolerance : std::nullopt;
-
-    Leido->setText(reading_ ? QStringLiteral("Valor le\u00EDdo: %1%2")
-                                  .arg(fromUtf8(cromohm::withUnit(reading_->ohms, separator_)),
-                                       tolerance ? QStringLiteral(" ") + percent(*tolerance) : QString())
-                            : QString());
-    showBands(search_.positions, tolerance);
-
-    // The reason stays hidden while nothing has been typed.
-    const QString reason = reading_ ? fromUtf8(search_.reason) : fromUtf8(read.reason);
-    Motivo->setText(Valor->text().trimmed().isEmpty() ? QString() : reason);
-    Motivo->setVisible(!Motivo->text().isEmpty());
-
-    Cercano->setVisible(search_.nearestE24.has_value());
-    if (search_.nearestE24) {
-        Cercano->setText(
-            QStringLiteral("Usar %1 (serie E24)").arg(fromUtf8(cromohm::withUnit(*search_.nearestE24, separator_))));
-    }
-
-    QString fiveBands;
-    if (const auto& code = search_.fiveBands) {
-        fiveBands = QStringLiteral("Cinco franjas (piezas de 1 %): %1, %2, %3, %4")
-                        .arg(fromUtf8(cromohm::digitColourName(code->digits[0])),
-                             fromUtf8(cromohm::digitColourName(code->digits[1])),
-                             fromUtf8(cromohm::digitColourName(code->digits[2])),
-                             fromUtf8(cromohm::multiplierColourName(code->exponent)));
-    } else if (reading_) {
-        fiveBands = QStringLiteral("Tampoco cinco franjas pueden mostrar este valor.");
-    }
-    CincoFranjas->setText(fiveBands);
-    CincoFranjas->setVisible(!fiveBands.isEmpty());
+    readings_ = cromohm::readMarking(Valor->text().toStdString(), separator_);
+    const QSignalBlocker quiet(Lecturas); // one update once the first reading is chosen
+    Lecturas->clear();
+    for (const cromohm::MarkingReading& reading : readings_.readings)
+        new QListWidgetItem(bandSwatches(reading.colours), entryText(reading, separator_), Lecturas);
+    Lecturas->setCurrentRow(readings_.readings.empty() ? -1 : 0);
+    showChosen();
 }
 
-void ValueSearchDialog::showBands(const std::optional<cromohm::BandPositions>& positions, std::optional<int> tolerance)
+void ValueSearchDialog::showChosen()
 {
-    QLabel* bands[] = {Franja1, Franja2, Franja3, Franja4};
-    for (QLabel* band : bands)
-        band->clear();
-    Resultado->clear();
-    if (!positions)
-        return;
-    Franja1->setText(swatch(cromohm::Band::First, positions->first));
-    Franja2->setText(swatch(cromohm::Band::Second, positions->second));
-    Franja3->setText(swatch(cromohm::Band::Multiplier, positions->multiplier));
-    Franja4->setText(tolerance
-                         ? swatch(cromohm::Band::Tolerance, cromohm::positionOf(cromohm::Band::Tolerance, *tolerance))
-                         : QStringLiteral("(franja 4 sin cambios)"));
+    const cromohm::MarkingReading* reading = chosen();
+    choice_ = reading ? cromohm::listChoiceFor(*reading, separator_) : cromohm::ListChoice{};
+    // The reason stays hidden while nothing has been typed.
+    QString reason = reading ? fromUtf8(choice_.reason) : fromUtf8(readings_.reason);
+    if (Valor->text().trimmed().isEmpty())
+        reason.clear();
+    Motivo->setText(reason);
+    Motivo->setVisible(!reason.isEmpty());
 
-    // The value as the window will show it.
+    Resultado->clear();
+    if (choice_.positions)
+        showResult(*choice_.positions, choice_.tolerance);
+
+    Cercano->setVisible(choice_.nearest.has_value());
+    if (choice_.nearest) {
+        const QString value = fromUtf8(cromohm::withUnit(*choice_.nearest, separator_));
+        Cercano->setText(*choice_.nearest == reading->ohms ? QStringLiteral("Usar %1 sin esa tolerancia").arg(value)
+                                                           : QStringLiteral("Usar %1 (serie E24)").arg(value));
+    }
+    CincoFranjas->clear();
+    if (reading)
+        showFiveBands(*reading);
+    CincoFranjas->setVisible(!CincoFranjas->text().isEmpty());
+}
+
+// The value as the window will show it.
+void ValueSearchDialog::showResult(const cromohm::BandPositions& positions, int tolerance)
+{
     cromohm::ResistorState state;
-    cromohm::select(state, cromohm::Band::First, positions->first);
-    cromohm::select(state, cromohm::Band::Second, positions->second);
-    cromohm::select(state, cromohm::Band::Multiplier, positions->multiplier);
+    cromohm::select(state, cromohm::Band::First, positions.first);
+    cromohm::select(state, cromohm::Band::Second, positions.second);
+    cromohm::select(state, cromohm::Band::Multiplier, positions.multiplier);
     const auto texts = cromohm::resultTexts(state, separator_);
-    Resultado->setText(QStringLiteral("%1 \u03A9 \u00B7 %2 k\u03A9 \u00B7 %3 M\u03A9%4")
-                           .arg(fromUtf8(texts.ohms), fromUtf8(texts.kiloOhms), fromUtf8(texts.megaOhms),
-                                tolerance ? QStringLiteral(" \u00B7 ") + percent(*tolerance) : QString()));
+    QString shown = QStringLiteral("En la ventana: %1 \u03A9 \u00B7 %2 k\u03A9 \u00B7 %3 M\u03A9")
+                        .arg(fromUtf8(texts.ohms), fromUtf8(texts.kiloOhms), fromUtf8(texts.megaOhms));
+    if (const auto entry = cromohm::lookUp(cromohm::Band::Tolerance, tolerance))
+        shown += QStringLiteral(" \u00B7 \u00B1%1 %").arg(entry->value);
+    Resultado->setText(shown);
+}
+
+// The five-band code of 1 % parts, for a reading that is not five bands already.
+void ValueSearchDialog::showFiveBands(const cromohm::MarkingReading& reading)
+{
+    if (reading.kind == cromohm::MarkingKind::Bands && reading.colours.size() >= 5)
+        return;
+    const auto code = cromohm::searchColours(reading.ohms, separator_).fiveBands;
+    if (!code) {
+        CincoFranjas->setText(QStringLiteral("Tampoco cinco franjas pueden mostrar este valor."));
+        return;
+    }
+    std::vector<cromohm::Colour> colours;
+    for (const int digit : code->digits)
+        colours.push_back(static_cast<cromohm::Colour>(digit));
+    colours.push_back(*cromohm::colourOfMultiplier(code->exponent));
+    colours.push_back(cromohm::Colour::Brown);
+    CincoFranjas->setText(
+        QStringLiteral("Cinco franjas (piezas de 1 %): %1").arg(fromUtf8(cromohm::colourNames(colours))));
 }
 
 void ValueSearchDialog::useNearest()
 {
-    if (!search_.nearestE24)
+    const cromohm::MarkingReading* reading = chosen();
+    if (!choice_.nearest || reading == nullptr)
         return;
-    QString text = fromUtf8(cromohm::withUnit(*search_.nearestE24, separator_));
-    if (reading_ && reading_->tolerance)
-        text += QStringLiteral(" ") + percent(*reading_->tolerance);
+    QString text = fromUtf8(cromohm::withUnit(*choice_.nearest, separator_));
+    // The tolerance goes along where the lists have it.
+    if (reading->tolerance && *choice_.nearest != reading->ohms)
+        text += QStringLiteral(" ") + fromUtf8(cromohm::toleranceText(*reading->tolerance, separator_));
     Valor->setText(text);
     Valor->setFocus();
+}
+
+bool ValueSearchDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys in the entry choose among the readings.
+    if (watched == Valor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            QKeyEvent forwarded(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
+            QCoreApplication::sendEvent(Lecturas, &forwarded);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ValueSearchDialog::showEvent(QShowEvent* event)
@@ -130,17 +176,16 @@ void ValueSearchDialog::showEvent(QShowEvent* event)
 
 void ValueSearchDialog::accept()
 {
-    if (!search_.positions) {
+    if (!choice_.positions) {
         // The reason is in sight; an empty entry gets one too.
         if (Motivo->text().isEmpty()) {
-            Motivo->setText(fromUtf8(cromohm::readValue(Valor->text().toStdString(), separator_).reason));
+            Motivo->setText(fromUtf8(readings_.reason));
             Motivo->setVisible(true);
         }
         Valor->setFocus();
         return;
     }
-    const int tolerance =
-        reading_ && reading_->tolerance ? cromohm::positionOf(cromohm::Band::Tolerance, *reading_->tolerance) : -1;
     QDialog::accept();
-    emit coloursChosen(search_.positions->first, search_.positions->second, search_.positions->multiplier, tolerance);
+    emit coloursChosen(choice_.positions->first, choice_.positions->second, choice_.positions->multiplier,
+                       choice_.tolerance);
 }

@@ -2,8 +2,8 @@
 
 // The model's headers use C++20 that Qt's meta-object compiler cannot read.
 #ifndef Q_MOC_RUN
-#include "colour_search.h"
-#include "value_reading.h"
+#include "list_choice.h"
+#include "marking_reading.h"
 #endif
 
 #include <QDialog>
@@ -13,10 +13,12 @@
 
 #include "ui_value_search_dialog.h"
 
-// From a typed value to its colours: a live preview while typing, and on
-// Enter the positions the window's four lists are to take. A value four
-// bands cannot show keeps the dialog open with the reason, and offers the
-// nearest E24 value.
+// Any marking to its colours: a value, band colours by name in either
+// direction, an SMD code. Every reading the text admits is listed while
+// typing, the likeliest first and chosen; the arrow keys or the mouse choose
+// another. Enter gives the positions the window's four lists are to take;
+// a reading they cannot show keeps the dialog open with the reason, and
+// offers the nearest value they can.
 class ValueSearchDialog : public QDialog, private Ui::ValueSearchDialog {
     Q_OBJECT
 
@@ -27,17 +29,21 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
-    // The list positions to pick; -1 leaves band 4 as it is when no tolerance was typed.
+    // The list positions to pick; -1 leaves band 4 as it is when no tolerance was given.
     void coloursChosen(int first, int second, int multiplier, int tolerance);
 
 private:
     void preview();
-    void showBands(const std::optional<cromohm::BandPositions>& positions, std::optional<int> tolerance);
+    void showChosen();
+    void showResult(const cromohm::BandPositions& positions, int tolerance);
+    void showFiveBands(const cromohm::MarkingReading& reading);
     void useNearest();
+    const cromohm::MarkingReading* chosen() const;
 
     std::string separator_;
-    std::optional<cromohm::ValueReading> reading_;
-    cromohm::ColourSearch search_;
+    cromohm::MarkingResult readings_;
+    cromohm::ListChoice choice_;
 };
