@@ -3,6 +3,7 @@
 #include "application_setup.h"
 #include "band_colour.h"
 #include "drop_down_style.h"
+#include "own_icons.h"
 #include "result_summary.h"
 #include "result_texts.h"
 #include "value_search_dialog.h"
@@ -61,7 +62,11 @@ TForm1::TForm1(QWidget* parent)
       Comandos(new WindowCommands(*this))
 {
     cromohm::prepareApplication();
-    setupUi(this);
+    {
+        const OwnIconTheme ownTheme; // the form's icons are the program's own
+        setupUi(this);
+        useOwnIcons(*this);
+    }
     move(46, 78); // the form applies only its size to a top-level window
     for (QWidget* component : findChildren<QWidget*>())
         applyPixelSize(*component);

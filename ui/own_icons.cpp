@@ -1,0 +1,151 @@
+#include "own_icons.h"
+
+#include "png_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIconEngine>
+#include <QListWidget>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString themeName = QStringLiteral("cromohm");
+const QString themeFolder = QStringLiteral(":/icons/") + themeName;
+
+struct Picture {
+    QString file;
+    int size;  // in logical pixels, square
+    int scale; // 2 for the pictures of dense screens
+    int pixels() const { return size * scale; }
+};
+
+class OwnIconEngine : public QIconEngine {
+public:
+    explicit OwnIconEngine(QString name) : name_(std::move(name)) { }
+
+    QIconEngine* clone() const override { return new OwnIconEngine(name_); }
+    QString iconName() override { return name_; }
+    bool isNull() override { return pictures().empty(); }
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        QList<QSize> sizes;
+        for (const Picture& picture : pictures()) {
+            if (picture.scale == 1)
+                sizes << QSize(picture.size, picture.size);
+        }
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const Picture* picture = pictureFor(std::max(size.width(), size.height()));
+        if (picture == nullptr)
+            return {};
+        // Pictures are made smaller, never larger.
+        QSize actual(picture->pixels(), picture->pixels());
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const Picture* picture = pictureFor(std::max(size.width(), size.height()));
+        if (picture == nullptr)
+            return {};
+        QPixmap pixmap = QPixmap::fromImage(readPng(picture->file));
+        const QSize actual = actualSize(size, mode, state);
+        if (pixmap.size() != actual)
+            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            // Selected and disabled entries are drawn as the style draws other icons in those states.
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap shown = pixmap(rect.size() * ratio, mode, state);
+        shown.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, shown);
+    }
+
+private:
+    // The theme's folders that hold a picture of this name, smallest first.
+    const std::vector<Picture>& pictures()
+    {
+        if (!listed_) {
+            listed_ = true;
+            static const QRegularExpression folderName(QStringLiteral("^(\\d+)x\\d+(?:@(\\d+))?$"));
+            for (const QString& folder : QDir(themeFolder).entryList(QDir::Dirs)) {
+                const auto match = folderName.match(folder);
+                const QString file = themeFolder + QLatin1Char('/') + folder + QLatin1Char('/') + name_ + ".png";
+                if (match.hasMatch() && QFile::exists(file)) {
+                    const int scale = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
+                    pictures_.push_back({file, match.captured(1).toInt(), scale});
+                }
+            }
+            std::sort(pictures_.begin(), pictures_.end(),
+                      [](const Picture& a, const Picture& b) { return a.pixels() < b.pixels(); });
+        }
+        return pictures_;
+    }
+
+    // The smallest picture at least this many pixels wide, or else the largest.
+    const Picture* pictureFor(int pixels)
+    {
+        const auto& all = pictures();
+        if (all.empty())
+            return nullptr;
+        const auto found = std::find_if(all.begin(), all.end(),
+                                        [pixels](const Picture& picture) { return picture.pixels() >= pixels; });
+        return found == all.end() ? &all.back() : &*found;
+    }
+
+    QString name_;
+    bool listed_ = false;
+    std::vector<Picture> pictures_;
+};
+
+} // namespace
+
+QIcon ownIcon(const QString& name) { return QIcon(new OwnIconEngine(name)); }
+
+void useOwnIcons(QWidget& window)
+{
+    window.setWindowIcon(ownIcon(window.windowIcon().name()));
+    for (QListWidget* list : window.findChildren<QListWidget*>()) {
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            item->setIcon(ownIcon(item->icon().name()));
+        }
+    }
+}
+
+OwnIconTheme::OwnIconTheme() : before_(QIcon::themeName())
+{
+    if (before_ != themeName)
+        QIcon::setThemeName(themeName);
+}
+
+OwnIconTheme::~OwnIconTheme()
+{
+    if (before_ == themeName)
+        return;
+    // Back to the desktop's theme, followed as it changes, or to the one set by name.
+    QIcon::setThemeName(QString());
+    if (QIcon::themeName() != before_)
+        QIcon::setThemeName(before_);
+}
