@@ -4,8 +4,12 @@
 Start-up to the first painted frame and peak memory, medians over alternating
 runs; then, inside Cromohm, a selection's repaint against a full repaint.
 The one-label window is also started with a caption in each face Cromohm's
-form sets, to show how much of the start-up those faces alone take."""
+form sets, to show how much of the start-up those faces alone take.
+
+Offscreen by default. With --desktop, as a user's desktop runs programs: on
+an X server (Xvfb) with one D-Bus session bus for the whole run."""
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -28,8 +32,28 @@ def run(program, *arguments):
     return int(values["first_frame"]) - started, usage.ru_maxrss, values
 
 
+def quartiles(values):
+    """The first and third quartiles, for the spread."""
+    ordered = sorted(values)
+    return ordered[len(ordered) // 4], ordered[(3 * len(ordered)) // 4]
+
+
+def in_a_desktop(arguments):
+    """Runs this script again on a virtual X server inside one D-Bus session."""
+    for tool in ("xvfb-run", "dbus-run-session"):
+        if shutil.which(tool) is None:
+            sys.exit(f"--desktop needs {tool}")
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", CROMOHM_BENCH_DESKTOP="1")
+    command = ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1024x768x24", "dbus-run-session", "--",
+               sys.executable, os.path.abspath(__file__), *arguments]
+    return subprocess.run(command, env=environment, stderr=subprocess.DEVNULL).returncode
+
+
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    arguments = sys.argv[1:]
+    if "--desktop" in arguments:
+        return in_a_desktop([a for a in arguments if a != "--desktop"])
+    build = arguments[0] if arguments else "build/release"
     ours_program = os.path.join(build, "bench", "window_startup")
     baseline_program = os.path.join(build, "bench", "baseline_window")
     rounds = 21
@@ -43,6 +67,7 @@ def main():
     _, _, repaints = run(ours_program, "--repaints")
 
     start = [statistics.median(t for t, _ in runs) / 1e6 for runs in (ours, baseline, faces)]
+    spread = [quartiles([t / 1e6 for t, _ in runs]) for runs in (ours, baseline)]
     memory = [statistics.median(m for _, m in runs) / 1024 for runs in (ours, baseline)]
     selection = int(repaints["selection_repaint"]) / 1e6
     full = int(repaints["full_repaint"]) / 1e6
@@ -62,7 +87,11 @@ def main():
             failed |= not met
             verdict = f"{'<= ' + str(GOALS[goal]):>8}  {'met' if met else 'MISSED'}"
         print(f"{name:28}{ours_text:>14}{reference_text:>14}{ratio:>8.2f}{verdict}")
-    print(f"({rounds} alternating starts each, medians; reference = a one-label Qt window, "
+    print(f"start quartiles: Cromohm {spread[0][0]:.1f} to {spread[0][1]:.1f} ms, "
+          f"reference {spread[1][0]:.1f} to {spread[1][1]:.1f} ms")
+    where = "on Xvfb with one session bus" if os.environ.get("CROMOHM_BENCH_DESKTOP") else \
+        f"platform {os.environ.get('QT_QPA_PLATFORM', 'offscreen')}"
+    print(f"({rounds} alternating starts each, {where}, medians; reference = a one-label Qt window, "
           f"or for repaints a full repaint of Cromohm's window;\n"
           f" floor = the reference with one caption in each face and size Cromohm's form sets)")
     return 1 if failed else 0
