@@ -3,7 +3,6 @@
 #include "band_tables.h"
 #include "standard_series.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -108,22 +107,6 @@ ColourSearch searchColours(ExactValue ohms, std::string_view decimalSeparator)
     }
     search.nearestE24 = nearestShowableE24(ohms);
     return search;
-}
-
-std::string digitColourName(int digit)
-{
-    static constexpr std::array<const char*, 10> names{"Negro", "Marr\xC3\xB3n", "Rojo",    "Naranja", "Amarillo",
-                                                       "Verde", "Azul",          "Violeta", "Gris",    "Blanco"};
-    return names.at(static_cast<std::size_t>(digit));
-}
-
-std::string multiplierColourName(int exponent)
-{
-    if (exponent == -1)
-        return "Dorado";
-    if (exponent == -2)
-        return "Plateado";
-    return digitColourName(exponent);
 }
 
 } // namespace cromohm

@@ -38,9 +38,4 @@ struct ColourSearch {
 // another choice exists (100 Ω: brown, black, brown; 0 Ω: three blacks).
 ColourSearch searchColours(ExactValue ohms, std::string_view decimalSeparator);
 
-// The standard colour names, for the five-band code: grey, not silver, is 8;
-// the multiplier's gold and silver are 10^-1 and 10^-2.
-std::string digitColourName(int digit);
-std::string multiplierColourName(int exponent);
-
 } // namespace cromohm

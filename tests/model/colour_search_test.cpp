@@ -103,10 +103,6 @@ TEST(ColourSearch, FiveBandCode)
         SCOPED_TRACE(withUnit(c.ohms, ","));
         EXPECT_EQ(searchColours(c.ohms, ",").fiveBands, c.code);
     }
-    EXPECT_EQ(digitColourName(8), "Gris");
-    EXPECT_EQ(multiplierColourName(-1), "Dorado");
-    EXPECT_EQ(multiplierColourName(-2), "Plateado");
-    EXPECT_EQ(multiplierColourName(9), "Blanco");
 }
 
 // Every value the lists can give is found again, and with the same colours
