@@ -17,7 +17,8 @@ struct Tolerance {
     int hundredths = 0;
 
     bool operator==(const Tolerance&) const = default;
-    auto operator<=>(const Tolerance&) const = default;
+    bool operator<(Tolerance other) const { return hundredths < other.hundredths; }
+    bool operator>=(Tolerance other) const { return hundredths >= other.hundredths; }
 };
 
 constexpr Tolerance percent(int whole) { return {100 * whole}; }

@@ -54,9 +54,9 @@ MarkingReading fromBands(const BandCode& code, bool reversed)
     reading.silverAsGrey = code.silverAsGrey;
     std::vector<std::string_view> notes;
     if (reversed)
-        notes.push_back(reversedNote);
+        notes.emplace_back(reversedNote);
     if (code.silverAsGrey)
-        notes.push_back("el plateado de una cifra se lee como gris, 8");
+        notes.emplace_back("el plateado de una cifra se lee como gris, 8");
     for (const std::string_view note : notes)
         reading.note.append(reading.note.empty() ? "" : "; ").append(note);
     return reading;
@@ -208,10 +208,11 @@ std::string markingLine(const MarkingReading& reading, std::string_view decimalS
         line.append(" ").append(toleranceText(*reading.tolerance, decimalSeparator));
     if (reading.temperatureCoefficient)
         line.append(" ").append(std::to_string(*reading.temperatureCoefficient)).append(" ppm/K");
-    if (reading.kind == MarkingKind::Smd)
+    if (reading.kind == MarkingKind::Smd) {
         line.append(" (").append(reading.marking).append(")");
-    else if (!reading.colours.empty())
+    } else if (!reading.colours.empty()) {
         line.append(" (").append(colourNames(reading.colours)).append(")");
+    }
     if (reading.reversed)
         line.append(" desde el otro extremo");
     return line;

@@ -165,7 +165,7 @@ std::string plainText(std::string_view text)
         {{"\xC2\xA0", ' '}, {"\xE2\x80\xAF", ' '}, {"\xE2\x80\x89", ' '}, {"\xE2\x88\x92", '-'}}};
     std::string plain;
     for (std::size_t i = 0; i < text.size();) {
-        const auto match = std::ranges::find_if(
+        const auto* const match = std::ranges::find_if(
             replaced, [&](const auto& replacement) { return text.substr(i).starts_with(replacement.first); });
         if (match != replaced.end()) {
             plain += match->second;
@@ -195,7 +195,7 @@ std::optional<LetterTolerance> toleranceLetter(std::string_view text)
     static constexpr std::array<std::pair<char, int>, 5> letters{{{'J', 5}, {'K', 10}, {'F', 1}, {'G', 2}, {'M', 20}}};
     const char letter = text.back();
     const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    const auto match = std::ranges::find_if(letters, [&](const auto& entry) { return entry.first == upper; });
+    const auto* const match = std::ranges::find_if(letters, [&](const auto& entry) { return entry.first == upper; });
     if (match == letters.end())
         return std::nullopt;
     const std::string_view before = text.substr(0, text.size() - 1);

@@ -31,6 +31,6 @@ struct ReadResult {
 // group thousands ("1.000.000"). Pasted text reads too: no-break spaces, the
 // minus sign, the program's own copy line. The user's decimal separator
 // decides which reading of "4.700" comes first.
-ReadResult readValue(std::string_view text, std::string_view decimalSeparator);
+ReadResult readValue(std::string_view typed, std::string_view decimalSeparator);
 
 } // namespace cromohm

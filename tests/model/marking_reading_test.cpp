@@ -50,7 +50,9 @@ TEST(CodeColours, MeaningsOfTheStandard)
     for (const auto& [colour, tolerance] : tolerances)
         EXPECT_EQ(toleranceOf(colour), tolerance) << colourName(colour);
     // Published tables disagree on these: the standard's figure or the older one.
-    const std::set<int> orange{5, 300}, yellow{2, 400}, grey{1, 5};
+    const std::set<int> orange{5, 300};
+    const std::set<int> yellow{2, 400};
+    const std::set<int> grey{1, 5};
     EXPECT_TRUE(orange.contains(toleranceOf(Orange)->hundredths));
     EXPECT_TRUE(yellow.contains(toleranceOf(Yellow)->hundredths));
     EXPECT_TRUE(grey.contains(toleranceOf(Grey)->hundredths));

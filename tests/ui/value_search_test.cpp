@@ -57,10 +57,11 @@ private:
     static void type(QWidget& widget, const QString& text)
     {
         for (const QChar c : text) {
-            if (c.unicode() < 0x80)
+            if (c.unicode() < 0x80) {
                 QTest::keyClick(&widget, c.toLatin1());
-            else
+            } else {
                 QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
         }
     }
 
