@@ -9,6 +9,7 @@
 #include "value_reading.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cromohm {
 
@@ -191,6 +192,31 @@ MarkingResult readMarking(std::string_view text, std::string_view decimalSeparat
         return rank(a) < rank(b);
     });
     return result;
+}
+
+std::string spokenMarkingLine(const MarkingReading& reading, std::string_view decimalSeparator)
+{
+    static constexpr std::array<std::string_view, 3> units{"ohmio", "kiloohmio", "megaohmio"};
+    const std::string written = withUnit(reading.ohms, decimalSeparator);
+    const std::string number = written.substr(0, written.rfind(' '));
+    std::string line = number + " " + std::string(units.at(static_cast<std::size_t>(unitOf(reading.ohms))));
+    if (number != "1")
+        line += "s";
+    if (reading.tolerance) {
+        const std::string tolerance = toleranceText(*reading.tolerance, decimalSeparator); // "±5 %"
+        line.append(", m\xC3\xA1s o menos ").append(tolerance.substr(2, tolerance.size() - 4)).append(" por ciento");
+    }
+    if (reading.temperatureCoefficient)
+        line.append(", ").append(std::to_string(*reading.temperatureCoefficient)).append(" ppm por kelvin");
+    if (!reading.marking.empty())
+        line.append("; c\xC3\xB3"
+                    "digo ")
+            .append(reading.marking);
+    if (!reading.colours.empty())
+        line.append("; ").append(colourNames(reading.colours));
+    if (!reading.note.empty())
+        line.append("; ").append(reading.note);
+    return line;
 }
 
 std::string colourNames(const std::vector<Colour>& colours)

@@ -56,6 +56,11 @@ std::string seriesNote(const MarkingReading& reading, std::string_view decimalSe
 // extremo".
 std::string markingLine(const MarkingReading& reading, std::string_view decimalSeparator);
 
+// The same for speech, with units and signs in words: "4,7 kiloohmios, más o
+// menos 5 por ciento; amarillo, violeta, rojo, dorado". Screen readers speak
+// "Ω" as a Greek letter and "±" and "%" as symbols.
+std::string spokenMarkingLine(const MarkingReading& reading, std::string_view decimalSeparator);
+
 // The colours as a line of names: "marrón, negro, gris".
 std::string colourNames(const std::vector<Colour>& colours);
 

@@ -72,8 +72,10 @@ void ValueSearchDialog::preview()
     readings_ = cromohm::readMarking(Valor->text().toStdString(), separator_);
     const QSignalBlocker quiet(Lecturas); // one update once the first reading is chosen
     Lecturas->clear();
-    for (const cromohm::MarkingReading& reading : readings_.readings)
-        new QListWidgetItem(bandSwatches(reading.colours), entryText(reading, separator_), Lecturas);
+    for (const cromohm::MarkingReading& reading : readings_.readings) {
+        auto* item = new QListWidgetItem(bandSwatches(reading.colours), entryText(reading, separator_), Lecturas);
+        item->setData(Qt::AccessibleTextRole, fromUtf8(cromohm::spokenMarkingLine(reading, separator_)));
+    }
     Lecturas->setCurrentRow(readings_.readings.empty() ? -1 : 0);
     showChosen();
 }

@@ -241,6 +241,29 @@ TEST(MarkingReading, EveryReadingInOrder)
     }
 }
 
+// For speech: units and signs in words, nothing a reader speaks as a symbol.
+TEST(MarkingReading, SpokenLines)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"amarillo violeta rojo dorado",
+         "4,7 kiloohmios, m\xC3\xA1s o menos 5 por ciento; amarillo, violeta, rojo, dorado"},
+        {"marr\xC3\xB3n negro negro rojo azul marr\xC3\xB3n",
+         "10 kiloohmios, m\xC3\xA1s o menos 0,25 por ciento, 100 ppm por kelvin; "
+         "marr\xC3\xB3n, negro, negro, rojo, azul, marr\xC3\xB3n"},
+        {"01C", "10 kiloohmios; c\xC3\xB3"
+                "digo EIA-96 01C; marr\xC3\xB3n, negro, naranja"},
+        {"1M", "1 megaohmio; marr\xC3\xB3n, negro, verde"},
+        {"R47", "0,47 ohmios; amarillo, violeta, plateado"},
+        {"dorado rojo violeta amarillo", "4,7 kiloohmios, m\xC3\xA1s o menos 5 por ciento; amarillo, violeta, rojo, "
+                                         "dorado; le\xC3\xAD"
+                                         "do desde el otro extremo"},
+    };
+    for (const auto& [text, spoken] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(spokenMarkingLine(readMarking(text, ",").readings.at(0), ","), spoken);
+    }
+}
+
 TEST(MarkingReading, ReasonsWhenNothingReads)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {

@@ -95,6 +95,9 @@ private slots:
         QCOMPARE(readingTexts(*dialog),
                  QStringList{QStringLiteral("4.7 k\u03A9 \u00B7 serie E3\namarillo, violeta, rojo")});
         QCOMPARE(readings(*dialog)->currentRow(), 0);
+        // A screen reader reads the units in words.
+        QCOMPARE(readings(*dialog)->item(0)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("4.7 kiloohmios; amarillo, violeta, rojo"));
         QCOMPARE(caption(*dialog, QStringLiteral("Resultado")),
                  QStringLiteral("En la ventana: 4700 \u03A9 \u00B7 4.7 k\u03A9 \u00B7 0.0047 M\u03A9"));
         // The five-band code of 1 % parts, all five bands.
@@ -160,6 +163,12 @@ private slots:
         QDialog* dialog = openSearch();
         type(*entry(*dialog), typed);
         QTEST(readingTexts(*dialog), "expectedReadings");
+        for (int row = 0; row < readings(*dialog)->count(); ++row) {
+            const QString spoken = readings(*dialog)->item(row)->data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(!spoken.isEmpty() && !spoken.contains(QChar(0x03A9)) && !spoken.contains(QChar(0x00B1))
+                         && !spoken.contains(QLatin1Char('%')),
+                     qPrintable(spoken));
+        }
         for (int i = 0; i < downs; ++i)
             QTest::keyClick(entry(*dialog), Qt::Key_Down);
         QCOMPARE(readings(*dialog)->currentRow(), downs);
