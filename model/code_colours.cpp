@@ -78,16 +78,21 @@ std::optional<Colour> colourOfTolerance(Tolerance tolerance)
 
 std::optional<TColor> paintOf(Colour colour) { return meaningOf(colour).paint; }
 
-std::string toleranceText(Tolerance tolerance, std::string_view decimalSeparator)
+std::string percentText(Tolerance tolerance, std::string_view decimalSeparator)
 {
-    std::string text = "\xC2\xB1" + std::to_string(tolerance.hundredths / 100);
+    std::string text = std::to_string(tolerance.hundredths / 100);
     if (const int fraction = tolerance.hundredths % 100; fraction != 0) {
         text += decimalSeparator;
         text += static_cast<char>('0' + fraction / 10);
         if (fraction % 10 != 0)
             text += static_cast<char>('0' + fraction % 10);
     }
-    return text + " %";
+    return text;
+}
+
+std::string toleranceText(Tolerance tolerance, std::string_view decimalSeparator)
+{
+    return "\xC2\xB1" + percentText(tolerance, decimalSeparator) + " %";
 }
 
 } // namespace cromohm

@@ -41,7 +41,8 @@ std::optional<Colour> colourOfTolerance(Tolerance tolerance);
 // The colour a swatch is painted in; none for a missing band.
 std::optional<TColor> paintOf(Colour colour);
 
-// "±5 %", "±0,25 %".
+// The percentage alone, "5", "0,25"; and as it is written, "±5 %", "±0,25 %".
+std::string percentText(Tolerance tolerance, std::string_view decimalSeparator);
 std::string toleranceText(Tolerance tolerance, std::string_view decimalSeparator);
 
 } // namespace cromohm

@@ -196,6 +196,8 @@ MarkingResult readMarking(std::string_view text, std::string_view decimalSeparat
 
 std::string spokenMarkingLine(const MarkingReading& reading, std::string_view decimalSeparator)
 {
+    static constexpr std::string_view codeWord = "; c\xC3\xB3"
+                                                 "digo ";
     static constexpr std::array<std::string_view, 3> units{"ohmio", "kiloohmio", "megaohmio"};
     const std::string written = withUnit(reading.ohms, decimalSeparator);
     const std::string number = written.substr(0, written.rfind(' '));
@@ -203,15 +205,14 @@ std::string spokenMarkingLine(const MarkingReading& reading, std::string_view de
     if (number != "1")
         line += "s";
     if (reading.tolerance) {
-        const std::string tolerance = toleranceText(*reading.tolerance, decimalSeparator); // "±5 %"
-        line.append(", m\xC3\xA1s o menos ").append(tolerance.substr(2, tolerance.size() - 4)).append(" por ciento");
+        line.append(", m\xC3\xA1s o menos ")
+            .append(percentText(*reading.tolerance, decimalSeparator))
+            .append(" por ciento");
     }
     if (reading.temperatureCoefficient)
         line.append(", ").append(std::to_string(*reading.temperatureCoefficient)).append(" ppm por kelvin");
     if (!reading.marking.empty())
-        line.append("; c\xC3\xB3"
-                    "digo ")
-            .append(reading.marking);
+        line.append(codeWord).append(reading.marking);
     if (!reading.colours.empty())
         line.append("; ").append(colourNames(reading.colours));
     if (!reading.note.empty())
