@@ -63,6 +63,20 @@ std::string valueTip(const ResistorState& state, std::string_view decimalSeparat
     return tip + "No es un valor normalizado (series E3 a E192): revise la lectura de las franjas.";
 }
 
+std::string entryMeaning(Band band, int value, std::string_view decimalSeparator)
+{
+    switch (band) {
+    case Band::First:
+    case Band::Second:
+        return "cifra " + std::to_string(value);
+    case Band::Multiplier:
+        return "por " + FloatToStrF(Power(10.0L, value), ffGeneral, 9, 0, decimalSeparator);
+    case Band::Tolerance:
+        return std::to_string(value) + " por ciento";
+    }
+    return {};
+}
+
 std::string bandTip(Band band, const ResistorState& state, std::string_view decimalSeparator)
 {
     std::string heading = "Franja " + std::to_string(static_cast<int>(band)) + ": ";

@@ -25,6 +25,10 @@ std::string copyLine(const ResistorState& state, std::string_view decimalSeparat
 // the reading.
 std::string valueTip(const ResistorState& state, std::string_view decimalSeparator);
 
+// What a band's entry means, in words for speech: "cifra 8", "por 100",
+// "5 por ciento".
+std::string entryMeaning(Band band, int value, std::string_view decimalSeparator);
+
 // A band, its colour and what it means: "Franja 3: rojo, ×100".
 std::string bandTip(Band band, const ResistorState& state, std::string_view decimalSeparator);
 

@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "result_summary.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -136,5 +138,16 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 } // namespace
 
 void installAccessibleInterfaces() { QAccessible::installFactory(interfaceFor); }
+
+void nameBandEntries(QComboBox& list, Band band, std::string_view decimalSeparator)
+{
+    for (int position = 0; position < list.count(); ++position) {
+        if (const auto entry = lookUp(band, position)) {
+            const std::string meaning = entryMeaning(band, entry->value, decimalSeparator);
+            list.setItemData(position, list.itemText(position) + QStringLiteral(", ") + QString::fromStdString(meaning),
+                             Qt::AccessibleTextRole);
+        }
+    }
+}
 
 } // namespace cromohm

@@ -1,5 +1,6 @@
 #include "frmTintohm.h"
 
+#include "accessibility.h"
 #include "application_setup.h"
 #include "band_colour.h"
 #include "drop_down_style.h"
@@ -73,6 +74,12 @@ TForm1::TForm1(QWidget* parent)
     showOmegaWithoutSymbolFont({Label3, Label5, Label6});
     sizeToText({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label12});
     cromohm::limitDropDownsToVisibleItems(*this, {ComboBox1, ComboBox2, ComboBox3, ComboBox4});
+    const std::pair<QComboBox*, cromohm::Band> bandLists[] = {{ComboBox1, cromohm::Band::First},
+                                                              {ComboBox2, cromohm::Band::Second},
+                                                              {ComboBox3, cromohm::Band::Multiplier},
+                                                              {ComboBox4, cromohm::Band::Tolerance}};
+    for (const auto& [list, band] : bandLists)
+        cromohm::nameBandEntries(*list, band, SeparadorDecimal);
     cromohm::keepFocusVisible(*this);
 
     // activated() is the user's choice only, as with the lists' change events;

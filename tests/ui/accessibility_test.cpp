@@ -112,6 +112,34 @@ private slots:
                  QStringLiteral("Resistor: azul, amarillo, amarillo, sin franja"));
     }
 
+    // The opened list reads each entry with its meaning; the list shows the colour alone.
+    void bandEntriesAreReadWithTheirMeaning_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("band 1") << 1 << QStringList{"Amarillo, cifra 4",    "Azul, cifra 6",    "Blanco, cifra 9",
+                                                    "Marr\u00F3n, cifra 1", "Naranja, cifra 3", "Negro, cifra 0",
+                                                    "Plateado, cifra 8",    "Rojo, cifra 2",    "Verde, cifra 5",
+                                                    "Violeta, cifra 7"};
+        QTest::newRow("band 3") << 3 << QStringList{"Amarillo, por 10000", "Azul, por 1000000", "Dorado, por 0.1",
+                                                    "Marr\u00F3n, por 10", "Naranja, por 1000", "Negro, por 1",
+                                                    "Plateado, por 0.01",  "Rojo, por 100",     "Verde, por 100000"};
+        QTest::newRow("band 4") << 4
+                                << QStringList{"Dorado, 5 por ciento", "Marr\u00F3n, 1 por ciento",
+                                               "Plateado, 10 por ciento", "Rojo, 2 por ciento",
+                                               "Sin franja, 20 por ciento"};
+    }
+
+    void bandEntriesAreReadWithTheirMeaning()
+    {
+        QFETCH(int, band);
+        auto* list = component<QComboBox>(*form, QStringLiteral("ComboBox%1").arg(band));
+        QAccessibleInterface* entries = interfaceOf(list->view());
+        QVERIFY(entries != nullptr);
+        QTEST(childNames(entries), "names");
+        QVERIFY(!list->itemText(0).contains(QLatin1Char(','))); // the list shows the colour alone
+    }
+
     void hiddenCatalogueListIsNotThere()
     {
         QAccessibleInterface* window = interfaceOf(form.get());
