@@ -7,6 +7,7 @@
 #include <QIconEngine>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
@@ -61,8 +62,17 @@ public:
         const Picture* picture = pictureFor(std::max(size.width(), size.height()));
         if (picture == nullptr)
             return {};
-        QPixmap pixmap = QPixmap::fromImage(readPng(picture->file));
         const QSize actual = actualSize(size, mode, state);
+        // Each repaint of a list asks again: the picture is decoded once, then taken from Qt's cache.
+        const QString key = QStringLiteral("cromohm-icon:%1:%2x%3:%4")
+                                .arg(picture->file)
+                                .arg(actual.width())
+                                .arg(actual.height())
+                                .arg(static_cast<int>(mode));
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
+        pixmap = QPixmap::fromImage(readPng(picture->file));
         if (pixmap.size() != actual)
             pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal) {
@@ -71,6 +81,7 @@ public:
             option.palette = QGuiApplication::palette();
             pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
         }
+        QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
 
