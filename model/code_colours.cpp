@@ -38,9 +38,16 @@ const std::array<Meaning, 14> meanings{{
 
 const Meaning& meaningOf(Colour colour) { return meanings.at(static_cast<std::size_t>(colour)); }
 
-constexpr std::array allColours{Colour::Black, Colour::Brown,  Colour::Red,    Colour::Orange, Colour::Yellow,
-                                Colour::Green, Colour::Blue,   Colour::Violet, Colour::Grey,   Colour::White,
-                                Colour::Gold,  Colour::Silver, Colour::Pink,   Colour::None};
+// The colour whose meaning in some place is this value, if any.
+template <typename Value>
+std::optional<Colour> colourWhose(std::optional<Value> Meaning::*place, Value value)
+{
+    for (std::size_t i = 0; i < meanings.size(); ++i) {
+        if (meanings[i].*place == value)
+            return static_cast<Colour>(i);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -58,23 +65,9 @@ std::optional<Tolerance> toleranceOf(Colour colour) { return meaningOf(colour).t
 
 std::optional<int> temperatureCoefficientOf(Colour colour) { return meaningOf(colour).temperatureCoefficient; }
 
-std::optional<Colour> colourOfMultiplier(int exponent)
-{
-    for (const Colour colour : allColours) {
-        if (multiplierOf(colour) == exponent)
-            return colour;
-    }
-    return std::nullopt;
-}
+std::optional<Colour> colourOfMultiplier(int exponent) { return colourWhose(&Meaning::multiplier, exponent); }
 
-std::optional<Colour> colourOfTolerance(Tolerance tolerance)
-{
-    for (const Colour colour : allColours) {
-        if (toleranceOf(colour) == tolerance)
-            return colour;
-    }
-    return std::nullopt;
-}
+std::optional<Colour> colourOfTolerance(Tolerance tolerance) { return colourWhose(&Meaning::tolerance, tolerance); }
 
 std::optional<TColor> paintOf(Colour colour) { return meaningOf(colour).paint; }
 

@@ -228,13 +228,19 @@ std::string colourNames(const std::vector<Colour>& colours)
     return names;
 }
 
+std::string valueText(const MarkingReading& reading, std::string_view decimalSeparator)
+{
+    std::string text = withUnit(reading.ohms, decimalSeparator);
+    if (reading.tolerance)
+        text.append(" ").append(toleranceText(*reading.tolerance, decimalSeparator));
+    if (reading.temperatureCoefficient)
+        text.append(" ").append(std::to_string(*reading.temperatureCoefficient)).append(" ppm/K");
+    return text;
+}
+
 std::string markingLine(const MarkingReading& reading, std::string_view decimalSeparator)
 {
-    std::string line = withUnit(reading.ohms, decimalSeparator);
-    if (reading.tolerance)
-        line.append(" ").append(toleranceText(*reading.tolerance, decimalSeparator));
-    if (reading.temperatureCoefficient)
-        line.append(" ").append(std::to_string(*reading.temperatureCoefficient)).append(" ppm/K");
+    std::string line = valueText(reading, decimalSeparator);
     if (reading.kind == MarkingKind::Smd) {
         line.append(" (").append(reading.marking).append(")");
     } else if (!reading.colours.empty()) {

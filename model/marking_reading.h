@@ -51,6 +51,10 @@ bool inItsSeries(const MarkingReading& reading);
 // "fuera de las series; el valor E24 más cercano es 4,7 kΩ".
 std::string seriesNote(const MarkingReading& reading, std::string_view decimalSeparator);
 
+// The value with the tolerance and temperature coefficient the marking gives:
+// "10 kΩ ±1 % 100 ppm/K".
+std::string valueText(const MarkingReading& reading, std::string_view decimalSeparator);
+
 // One line for a reading, as the copy line writes it: "4,7 kΩ ±5 %
 // (amarillo, violeta, rojo, dorado)", "10 kΩ (SMD 103)", "... desde el otro
 // extremo".

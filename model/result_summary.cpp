@@ -28,6 +28,12 @@ std::string colourName(Band band, int value)
     return name;
 }
 
+// A multiplier as a number: "100", "0,01".
+std::string powerOfTen(int exponent, std::string_view decimalSeparator)
+{
+    return FloatToStrF(Power(10.0L, exponent), ffGeneral, 9, 0, decimalSeparator);
+}
+
 std::string percent(int tolerance) { return std::string(plusMinus) + std::to_string(tolerance) + " %"; }
 
 } // namespace
@@ -70,7 +76,7 @@ std::string entryMeaning(Band band, int value, std::string_view decimalSeparator
     case Band::Second:
         return "cifra " + std::to_string(value);
     case Band::Multiplier:
-        return "por " + FloatToStrF(Power(10.0L, value), ffGeneral, 9, 0, decimalSeparator);
+        return "por " + powerOfTen(value, decimalSeparator);
     case Band::Tolerance:
         return std::to_string(value) + " por ciento";
     }
@@ -87,7 +93,7 @@ std::string bandTip(Band band, const ResistorState& state, std::string_view deci
         return heading + colourName(band, state.Digito2) + ", segunda cifra " + std::to_string(state.Digito2);
     case Band::Multiplier:
         return heading + colourName(band, state.Exponente) + ", " + std::string(times)
-               + FloatToStrF(Power(10.0L, state.Exponente), ffGeneral, 9, 0, decimalSeparator);
+               + powerOfTen(state.Exponente, decimalSeparator);
     case Band::Tolerance:
         return heading + colourName(band, state.Tolerancia) + ", tolerancia " + percent(state.Tolerancia);
     }

@@ -17,12 +17,8 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 // and how it was read.
 QString entryText(const cromohm::MarkingReading& reading, const std::string& separator)
 {
-    QString value = fromUtf8(cromohm::withUnit(reading.ohms, separator));
-    if (reading.tolerance)
-        value += QStringLiteral(" ") + fromUtf8(cromohm::toleranceText(*reading.tolerance, separator));
-    if (reading.temperatureCoefficient)
-        value += QStringLiteral(" %1 ppm/K").arg(*reading.temperatureCoefficient);
-    value += QStringLiteral(" \u00B7 ") + fromUtf8(cromohm::seriesNote(reading, separator));
+    const QString value = fromUtf8(cromohm::valueText(reading, separator)) + QStringLiteral(" \u00B7 ")
+                          + fromUtf8(cromohm::seriesNote(reading, separator));
     QStringList how{fromUtf8(reading.marking), fromUtf8(cromohm::colourNames(reading.colours)), fromUtf8(reading.note)};
     how.removeAll(QString());
     return how.isEmpty() ? value : value + QLatin1Char('\n') + how.join(QStringLiteral(" \u2014 "));
