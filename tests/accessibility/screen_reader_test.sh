@@ -8,7 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if [[ ${1:-} != --inside ]]; then
     # A session of its own, ended with everything it started when this returns.
-    exec dbus-run-session -- xvfb-run --auto-servernum "$0" --inside "$program"
+    exec dbus-run-session -- "$here/../support/on_virtual_display.sh" "$0" --inside "$program"
 fi
 program=$2
 

@@ -39,7 +39,7 @@ for heading in NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES ARCHIVOS AUTOR; do
     grep -q "^$heading" <<<"$manual" || { echo "the manual page has no $heading section"; exit 1; }
 done
 
-xvfb-run --auto-servernum bash -c '
+"$(dirname "${BASH_SOURCE[0]}")/../support/on_virtual_display.sh" bash -c '
     "$1" &
     program=$!
     for _ in $(seq 300); do

@@ -8,7 +8,7 @@ program=$1 entry=$2
 expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n $expected ]] || { echo "the desktop entry names no window class"; exit 1; }
 
-properties=$(xvfb-run --auto-servernum bash -c '
+properties=$("$(dirname "${BASH_SOURCE[0]}")/../support/on_virtual_display.sh" bash -c '
     "$1" &
     program=$!
     # Polled rather than given a fixed time: a loaded machine may take longer to map the window.
