@@ -5,6 +5,7 @@
 #include "colour_search.h"
 #include "colour_words.h"
 #include "smd_code.h"
+#include "spoken_text.h"
 #include "standard_series.h"
 #include "value_reading.h"
 
@@ -198,17 +199,9 @@ std::string spokenMarkingLine(const MarkingReading& reading, std::string_view de
 {
     static constexpr std::string_view codeWord = "; c\xC3\xB3"
                                                  "digo ";
-    static constexpr std::array<std::string_view, 3> units{"ohmio", "kiloohmio", "megaohmio"};
-    const std::string written = withUnit(reading.ohms, decimalSeparator);
-    const std::string number = written.substr(0, written.rfind(' '));
-    std::string line = number + " " + std::string(units.at(static_cast<std::size_t>(unitOf(reading.ohms))));
-    if (number != "1")
-        line += "s";
-    if (reading.tolerance) {
-        line.append(", m\xC3\xA1s o menos ")
-            .append(percentText(*reading.tolerance, decimalSeparator))
-            .append(" por ciento");
-    }
+    std::string line = spokenText(withUnit(reading.ohms, decimalSeparator));
+    if (reading.tolerance)
+        line.append(", ").append(spokenText(toleranceText(*reading.tolerance, decimalSeparator)));
     if (reading.temperatureCoefficient)
         line.append(", ").append(std::to_string(*reading.temperatureCoefficient)).append(" ppm por kelvin");
     if (!reading.marking.empty())

@@ -2,6 +2,7 @@
 
 #include "rtl/float_text.h"
 #include "rtl/power.h"
+#include "spoken_text.h"
 #include "standard_series.h"
 #include "tolerance_range.h"
 
@@ -35,6 +36,22 @@ std::string powerOfTen(int exponent, std::string_view decimalSeparator)
 }
 
 std::string percent(int tolerance) { return std::string(plusMinus) + std::to_string(tolerance) + " %"; }
+
+// What the band says in the state: a digit, a power of ten or a percentage.
+int valueOf(Band band, const ResistorState& state)
+{
+    switch (band) {
+    case Band::First:
+        return state.Digito1;
+    case Band::Second:
+        return state.Digito2;
+    case Band::Multiplier:
+        return state.Exponente;
+    case Band::Tolerance:
+        return state.Tolerancia;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -81,6 +98,21 @@ std::string entryMeaning(Band band, int value, std::string_view decimalSeparator
         return std::to_string(value) + " por ciento";
     }
     return {};
+}
+
+std::string spokenResult(const ResistorState& state, std::string_view decimalSeparator)
+{
+    return spokenText(withUnit(nominalValue(state), decimalSeparator)) + ", " + std::to_string(state.Tolerancia)
+           + " por ciento";
+}
+
+std::string spokenChange(Band band, const ResistorState& state, std::string_view decimalSeparator)
+{
+    const int value = valueOf(band, state);
+    std::string change = "?";
+    if (const auto entry = lookUp(band, positionOf(band, value)))
+        change.assign(entry->text).append(", ").append(entryMeaning(band, value, decimalSeparator));
+    return change + ". " + spokenResult(state, decimalSeparator);
 }
 
 std::string bandTip(Band band, const ResistorState& state, std::string_view decimalSeparator)

@@ -29,6 +29,14 @@ std::string valueTip(const ResistorState& state, std::string_view decimalSeparat
 // "5 por ciento".
 std::string entryMeaning(Band band, int value, std::string_view decimalSeparator);
 
+// The result for speech, the value in its own unit: "640 kiloohmios, 5 por
+// ciento".
+std::string spokenResult(const ResistorState& state, std::string_view decimalSeparator);
+
+// What a band change is heard as: the band's new entry with its meaning, then
+// the result: "Azul, cifra 6. 640 kiloohmios, 5 por ciento".
+std::string spokenChange(Band band, const ResistorState& state, std::string_view decimalSeparator);
+
 // A band, its colour and what it means: "Franja 3: rojo, ×100".
 std::string bandTip(Band band, const ResistorState& state, std::string_view decimalSeparator);
 
