@@ -71,8 +71,10 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
+            // The entry as it is read in the opened list, with what it means.
             return list()->currentIndex() < 0 ? list()->accessibleName()
-                                              : list()->accessibleName() + QStringLiteral(", ") + list()->currentText();
+                                              : list()->accessibleName() + QStringLiteral(", ")
+                                                    + list()->currentData(Qt::AccessibleTextRole).toString();
         case QAccessible::Value:
             return list()->currentText();
         default:

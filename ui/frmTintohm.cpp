@@ -1,12 +1,14 @@
 #include "frmTintohm.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "application_setup.h"
 #include "band_colour.h"
 #include "drop_down_style.h"
 #include "own_icons.h"
 #include "result_summary.h"
 #include "result_texts.h"
+#include "spoken_text.h"
 #include "value_search_dialog.h"
 #include "visible_focus.h"
 #include "window_commands.h"
@@ -17,6 +19,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 
 namespace {
@@ -60,7 +63,8 @@ void sizeToText(std::initializer_list<QLabel*> labels)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       SeparadorDecimal(QLocale::system().decimalPoint().toStdString()),
-      Comandos(new WindowCommands(*this))
+      Comandos(new WindowCommands(*this)),
+      Avisos(new Announcer(this))
 {
     cromohm::prepareApplication();
     {
@@ -116,6 +120,7 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
+    const QScopedValueRollback quiet(AvisarCambios, false); // the reader reads the window as it opens
     for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
         list->setCurrentIndex(0);
     for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
@@ -141,6 +146,8 @@ void TForm1::Seleccionar(cromohm::Band band, const QComboBox& list, ShapeWidget&
     }
     CalcularValor();
     MostrarAyudas();
+    if (AvisarCambios)
+        Avisos->announce(QString::fromStdString(cromohm::spokenChange(band, Estado, SeparadorDecimal)));
 }
 
 void TForm1::CalcularValor()
@@ -156,12 +163,21 @@ void TForm1::Button1Click()
 {
     ListView1->setVisible(false);
     ListView2->setVisible(true);
+    AnunciarCatalogo(*ListView2);
 }
 
 void TForm1::Button2Click()
 {
     ListView1->setVisible(true);
     ListView2->setVisible(false);
+    AnunciarCatalogo(*ListView1);
+}
+
+// The other list takes the same place, unannounced by the window system.
+void TForm1::AnunciarCatalogo(const QListWidget& shown)
+{
+    Avisos->announce(
+        QStringLiteral("Cat\u00E1logo: %1, %2 t\u00EDtulos").arg(shown.accessibleName()).arg(shown.count()));
 }
 
 // Aids kept current on every change: the tolerance range and series on the
@@ -184,18 +200,19 @@ void TForm1::MostrarAyudas()
     lblValorOhms->setAccessibleName(lblValorOhms->text() + QStringLiteral(" ohmios"));
     lblValorKOhms->setAccessibleName(lblValorKOhms->text() + QStringLiteral(" kiloohmios"));
     lblValorMOhms->setAccessibleName(lblValorMOhms->text() + QStringLiteral(" megaohmios"));
-    lblValorTolerancia->setAccessibleName(QStringLiteral("tolerancia %1 %").arg(lblValorTolerancia->text()));
+    lblValorTolerancia->setAccessibleName(QStringLiteral("tolerancia %1 por ciento").arg(lblValorTolerancia->text()));
+    const QString spokenValue = QString::fromStdString(cromohm::spokenText(value.toStdString()));
+    for (QWidget* result : {lblValorOhms, lblValorKOhms, lblValorMOhms, lblValorTolerancia})
+        result->setAccessibleDescription(spokenValue);
     Image1->setAccessibleDescription(QStringLiteral("Resistor: ")
                                      + QString::fromStdString(cromohm::bandColours(Estado)));
-    const QString result =
-        QStringLiteral("Valor: %1, %2").arg(lblValorOhms->accessibleName(), lblValorTolerancia->accessibleName());
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
-        list->setAccessibleDescription(result);
 }
 
 void TForm1::CopiarValor()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(cromohm::copyLine(Estado, SeparadorDecimal)));
+    const std::string line = cromohm::copyLine(Estado, SeparadorDecimal);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+    Avisos->announce(QStringLiteral("Copiado: ") + QString::fromStdString(cromohm::spokenText(line)));
 }
 
 void TForm1::BuscarColores()
@@ -210,14 +227,19 @@ void TForm1::BuscarColores()
 // Picks the entries as the user would, so that the usual handlers follow.
 void TForm1::ElegirColores(int first, int second, int multiplier, int tolerance)
 {
-    const std::pair<QComboBox*, int> picks[] = {
-        {ComboBox1, first}, {ComboBox2, second}, {ComboBox3, multiplier}, {ComboBox4, tolerance}};
-    for (const auto& [list, position] : picks) {
-        if (position < 0)
-            continue;
-        list->setCurrentIndex(position);
-        emit list->activated(position);
+    {
+        const QScopedValueRollback quiet(AvisarCambios, false); // one announcement for the four
+        const std::pair<QComboBox*, int> picks[] = {
+            {ComboBox1, first}, {ComboBox2, second}, {ComboBox3, multiplier}, {ComboBox4, tolerance}};
+        for (const auto& [list, position] : picks) {
+            if (position < 0)
+                continue;
+            list->setCurrentIndex(position);
+            emit list->activated(position);
+        }
     }
+    Avisos->announce(
+        QString::fromStdString(cromohm::bandColours(Estado) + ". " + cromohm::spokenResult(Estado, SeparadorDecimal)));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

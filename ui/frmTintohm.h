@@ -9,6 +9,7 @@
 
 #include "ui_frmTintohm.h"
 
+class Announcer;
 class QComboBox;
 class ShapeWidget;
 class ValueSearchDialog;
@@ -43,9 +44,12 @@ private:
     void CopiarValor();
     void BuscarColores();
     void ElegirColores(int first, int second, int multiplier, int tolerance);
+    void AnunciarCatalogo(const QListWidget& shown);
 
     cromohm::ResistorState Estado;
     std::string SeparadorDecimal; // taken once, as the program starts
     WindowCommands* Comandos;
+    Announcer* Avisos;
+    bool AvisarCambios = true;             // off while the program itself sets the lists
     ValueSearchDialog* Busqueda = nullptr; // built when first used
 };

@@ -1,10 +1,12 @@
 #include "value_search_dialog.h"
 
+#include "announcer.h"
 #include "band_swatches.h"
 #include "band_tables.h"
 #include "colour_search.h"
 #include "resistor_state.h"
 #include "result_texts.h"
+#include "spoken_text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -12,6 +14,8 @@
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString spoken(const QString& shown) { return fromUtf8(cromohm::spokenText(shown.toStdString())); }
 
 // A reading as a list entry: its value and series, then its bands or code
 // and how it was read.
@@ -27,7 +31,7 @@ QString entryText(const cromohm::MarkingReading& reading, const std::string& sep
 } // namespace
 
 ValueSearchDialog::ValueSearchDialog(std::string decimalSeparator, QWidget* parent)
-    : QDialog(parent), separator_(std::move(decimalSeparator))
+    : QDialog(parent), separator_(std::move(decimalSeparator)), announcer_(new Announcer(this))
 {
     setupUi(this);
     Botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
@@ -44,6 +48,10 @@ ValueSearchDialog::ValueSearchDialog(std::string decimalSeparator, QWidget* pare
     for (QLabel* label : {Resultado, Motivo, CincoFranjas})
         label->setFixedHeight(twoLines);
     Valor->installEventFilter(this);
+    // What the dialog shows is heard once typing or choosing pauses, not at every key.
+    pause_.setSingleShot(true);
+    pause_.setInterval(pauseBeforeSpeaking);
+    connect(&pause_, &QTimer::timeout, this, &ValueSearchDialog::announcePreview);
 
     connect(Botones, &QDialogButtonBox::accepted, this, &ValueSearchDialog::accept);
     connect(Botones, &QDialogButtonBox::rejected, this, &ValueSearchDialog::reject);
@@ -80,12 +88,12 @@ void ValueSearchDialog::showChosen()
 {
     const cromohm::MarkingReading* reading = chosen();
     choice_ = reading ? cromohm::listChoiceFor(*reading, separator_) : cromohm::ListChoice{};
-    // The reason stays hidden while nothing has been typed.
+    // No reason while nothing has been typed. The label stays in place empty
+    // rather than hidden: a screen reader's review skips what appears later.
     QString reason = reading ? fromUtf8(choice_.reason) : fromUtf8(readings_.reason);
     if (Valor->text().trimmed().isEmpty())
         reason.clear();
     Motivo->setText(reason);
-    Motivo->setVisible(!reason.isEmpty());
 
     Resultado->clear();
     if (choice_.positions)
@@ -100,7 +108,22 @@ void ValueSearchDialog::showChosen()
     CincoFranjas->clear();
     if (reading)
         showFiveBands(*reading);
-    CincoFranjas->setVisible(!CincoFranjas->text().isEmpty());
+    for (QLabel* label : {Resultado, Motivo, CincoFranjas})
+        label->setAccessibleName(spoken(label->text()));
+    Cercano->setAccessibleName(spoken(Cercano->text()));
+    pause_.start();
+}
+
+// The chosen reading in words, or why there is none; and why the window cannot show it.
+void ValueSearchDialog::announcePreview()
+{
+    QStringList heard;
+    if (const cromohm::MarkingReading* reading = chosen())
+        heard << fromUtf8(cromohm::spokenMarkingLine(*reading, separator_));
+    heard << Motivo->text();
+    heard.removeAll(QString());
+    if (!heard.isEmpty())
+        announcer_->announce(spoken(heard.join(QStringLiteral(". "))));
 }
 
 // The value as the window will show it.
@@ -175,11 +198,11 @@ void ValueSearchDialog::showEvent(QShowEvent* event)
 void ValueSearchDialog::accept()
 {
     if (!choice_.positions) {
-        // The reason is in sight; an empty entry gets one too.
-        if (Motivo->text().isEmpty()) {
+        // The reason is in sight and heard; an empty entry gets one too.
+        if (Motivo->text().isEmpty())
             Motivo->setText(fromUtf8(readings_.reason));
-            Motivo->setVisible(true);
-        }
+        pause_.stop();
+        announcer_->announce(spoken(Motivo->text()));
         Valor->setFocus();
         return;
     }

@@ -7,11 +7,15 @@
 #endif
 
 #include <QDialog>
+#include <QTimer>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "ui_value_search_dialog.h"
+
+class Announcer;
 
 // Any marking to its colours: a value, band colours by name in either
 // direction, an SMD code. Every reading the text admits is listed while
@@ -41,9 +45,13 @@ private:
     void showResult(const cromohm::BandPositions& positions, int tolerance);
     void showFiveBands(const cromohm::MarkingReading& reading);
     void useNearest();
+    void announcePreview();
     const cromohm::MarkingReading* chosen() const;
 
     std::string separator_;
     cromohm::MarkingResult readings_;
     cromohm::ListChoice choice_;
+    Announcer* announcer_;
+    QTimer pause_;
+    static constexpr std::chrono::milliseconds pauseBeforeSpeaking{400};
 };

@@ -67,6 +67,8 @@ void WindowCommands::menuFromKeyboard()
         QApplication::sendEvent(focus, &event);
     } else {
         showMenu(event.globalPos());
+        // From the keyboard the first command is ready, and a screen reader reads it.
+        menu_->setActiveAction(menu_->actions().constFirst());
     }
 }
 

@@ -10,17 +10,17 @@ from gi.repository import GLib
 
 EXPECTED_ORDER = [
     ("label", "Seleccione los colores de cada franja"),
-    ("combo box", "Franja 1: primera cifra, Amarillo"),
-    ("combo box", "Franja 2: segunda cifra, Amarillo"),
-    ("combo box", "Franja 3: multiplicador, Amarillo"),
-    ("combo box", "Franja 4: tolerancia, Dorado"),
+    ("combo box", "Franja 1: primera cifra, Amarillo, cifra 4"),
+    ("combo box", "Franja 2: segunda cifra, Amarillo, cifra 4"),
+    ("combo box", "Franja 3: multiplicador, Amarillo, por 10000"),
+    ("combo box", "Franja 4: tolerancia, Dorado, 5 por ciento"),
     ("image", "Resistor"),
     ("label", "Valor del resistor:"),
     ("label", "440000 ohmios"),
     ("label", "440 kiloohmios"),
     ("label", "0.44 megaohmios"),
-    ("label", "Tolerancia: +/-"),
-    ("label", "tolerancia 5 %"),
+    ("label", "Tolerancia, más o menos"),
+    ("label", "tolerancia 5 por ciento"),
     ("label", "Grupo Ohmia"),
     ("image", "Logotipo de Grupo Ohmia"),
     ("push button", "ver Software"),
@@ -87,25 +87,28 @@ def main():
     if resistor.description != "Resistor: amarillo, amarillo, amarillo, dorado":
         fail(f"the resistor is described as {resistor.description!r}")
     first_list = children[1]
-    if first_list.description != "Valor: 440000 ohmios, tolerancia 5 %":
-        fail(f"the first list carries {first_list.description!r}")
+    if first_list.description:
+        fail(f"the first list repeats {first_list.description!r} on every visit")
 
     # A band change with a real key, heard on the list that has the focus.
     heard = []
 
+    # What each event carries (a new name; whether a notice now shows), which
+    # is what a screen reader speaks, besides what its source answers when asked.
     def hear(event):
         source = event.source
         if source is not None:
-            heard.append((event.type, source.getRoleName(), source.name, source.description))
+            data = event.detail1 if event.type.startswith("object:state-changed") else event.any_data
+            heard.append((event.type, source.getRoleName(), source.name, data))
 
     # The events a screen reader listens to; Qt announces a list's new name
     # only to those that also listen to value changes, as Orca does.
     pyatspi.Registry.registerEventListener(
         hear,
         "object:property-change:accessible-name",
-        "object:property-change:accessible-description",
         "object:value-changed",
         "object:selection-changed",
+        "object:state-changed:showing",
     )
     pump(0.5)
     first_list.queryComponent().grabFocus()
@@ -114,20 +117,20 @@ def main():
 
     wait_for(
         f"the list's name did not become its new colour: {first_list.name!r}",
-        lambda: first_list.name == "Franja 1: primera cifra, Azul",
+        lambda: first_list.name == "Franja 1: primera cifra, Azul, cifra 6",
     )
     wait_for(
-        f"the list does not carry the new result: {first_list.description!r}",
-        lambda: first_list.description == "Valor: 640000 ohmios, tolerancia 5 %",
+        "no notice announced the change",
+        lambda: any(kind.endswith("showing") and role == "notification" for kind, role, _, _ in heard),
     )
     pump(0.5)
     print("heard:", *heard, sep="\n  ")
-    announced = [(kind, name, description) for kind, role, name, description in heard if role == "combo box"]
-    if not any(kind.endswith("accessible-name") and name.endswith("Azul") for kind, name, _ in announced):
-        fail("no name change of the list announced its new colour")
-    if not any(kind.endswith("accessible-description") and "640000 ohmios" in description
-               for kind, _, description in announced):
-        fail("no description change of the list announced the new result")
+    if not any(kind.endswith("accessible-name") and role == "combo box" and data == "Franja 1: primera cifra, Azul, cifra 6"
+               for kind, role, _, data in heard):
+        fail("no name change of the list carried its new name")
+    notices = [(name, data) for kind, role, name, data in heard if kind.endswith("showing") and role == "notification"]
+    if notices != [("Azul, cifra 6. 640 kiloohmios, 5 por ciento", 1)]:
+        fail(f"the change was announced as {notices}")
     if list(frame)[7].name != "640000 ohmios" or resistor.description != "Resistor: azul, amarillo, amarillo, dorado":
         fail("the results or the resistor's description did not follow the change")
     print("ok: the window reads as expected, and a band change is heard")

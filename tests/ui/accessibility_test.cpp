@@ -30,6 +30,19 @@ class AccessibilityTest : public ShownWindowTest {
 private:
     QWidget* part(const char* name) const { return component(*form, QString::fromLatin1(name)); }
 
+    // The text of the window's notice, found as a screen reader finds it: a
+    // notification inside a status bar.
+    QString lastNotice() const
+    {
+        for (QObject* object : form->findChildren<QObject*>()) {
+            QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(object);
+            if (notice != nullptr && notice->role() == QAccessible::Notification && notice->parent() != nullptr
+                && notice->parent()->role() == QAccessible::StatusBar)
+                return notice->text(QAccessible::Name);
+        }
+        return {};
+    }
+
 private slots:
     void windowIsANamedFrameReadInOrder()
     {
@@ -38,11 +51,12 @@ private slots:
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Cromohm 1.0"));
         const QStringList names = childNames(window);
         QCOMPARE(names.mid(0, 17),
-                 QStringList({"Seleccione los colores de cada franja", "Franja 1: primera cifra, Amarillo",
-                              "Franja 2: segunda cifra, Amarillo", "Franja 3: multiplicador, Amarillo",
-                              "Franja 4: tolerancia, Dorado", "Resistor", "Valor del resistor:", "440000 ohmios",
-                              "440 kiloohmios", "0.44 megaohmios", "Tolerancia: +/-", "tolerancia 5 %", "Grupo Ohmia",
-                              "Logotipo de Grupo Ohmia", "ver Software", "ver Libros", "Libros"}));
+                 QStringList(
+                     {"Seleccione los colores de cada franja", "Franja 1: primera cifra, Amarillo, cifra 4",
+                      "Franja 2: segunda cifra, Amarillo, cifra 4", "Franja 3: multiplicador, Amarillo, por 10000",
+                      "Franja 4: tolerancia, Dorado, 5 por ciento", "Resistor", "Valor del resistor:", "440000 ohmios",
+                      "440 kiloohmios", "0.44 megaohmios", "Tolerancia, m\u00E1s o menos", "tolerancia 5 por ciento",
+                      "Grupo Ohmia", "Logotipo de Grupo Ohmia", "ver Software", "ver Libros", "Libros"}));
         QCOMPARE(names.size(), 21); // the promotion and the three credit lines close it
         for (int i = 0; i < window->childCount(); ++i) {
             QVERIFY2(window->child(i)->role() != QAccessible::Client, qPrintable(names.at(i)));
@@ -56,10 +70,13 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("band 1") << "ComboBox1" << int(QAccessible::ComboBox) << "Franja 1: primera cifra, Amarillo"
-                                << "Valor: 440000 ohmios, tolerancia 5 %";
-        QTest::newRow("band 4") << "ComboBox4" << int(QAccessible::ComboBox) << "Franja 4: tolerancia, Dorado"
-                                << "Valor: 440000 ohmios, tolerancia 5 %";
+        // A band list does not repeat the result: Tab over the four would read it four times.
+        QTest::newRow("band 1") << "ComboBox1" << int(QAccessible::ComboBox)
+                                << "Franja 1: primera cifra, Amarillo, cifra 4"
+                                << "";
+        QTest::newRow("band 4") << "ComboBox4" << int(QAccessible::ComboBox)
+                                << "Franja 4: tolerancia, Dorado, 5 por ciento"
+                                << "";
         QTest::newRow("resistor") << "Image1" << int(QAccessible::Graphic) << "Resistor"
                                   << "Resistor: amarillo, amarillo, amarillo, dorado";
         QTest::newRow("logo") << "Image2" << int(QAccessible::Graphic) << "Logotipo de Grupo Ohmia"
@@ -70,9 +87,9 @@ private slots:
                                  << "";
         QTest::newRow("megohms") << "Label6" << int(QAccessible::StaticText) << "megaohmios"
                                  << "";
-        QTest::newRow("tolerance") << "lblValorTolerancia" << int(QAccessible::StaticText) << "tolerancia 5 %"
-                                   << "De 418 k\u03A9 a 462 k\u03A9 (\u00B1"
-                                      "5 %). No es un valor normalizado "
+        QTest::newRow("tolerance") << "lblValorTolerancia" << int(QAccessible::StaticText) << "tolerancia 5 por ciento"
+                                   << "De 418 kiloohmios a 462 kiloohmios (m\u00E1s o menos 5 por ciento). "
+                                      "No es un valor normalizado "
                                       "(series E3 a E192): revise la lectura de las franjas.";
         QTest::newRow("books") << "ListView1" << int(QAccessible::List) << "Libros"
                                << "";
@@ -95,21 +112,38 @@ private slots:
         auto* first = component<QComboBox>(*form, QStringLiteral("ComboBox1"));
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Down); // Azul: 640000 ohms
-        QCOMPARE(nameOf(first), QStringLiteral("Franja 1: primera cifra, Azul"));
+        QCOMPARE(nameOf(first), QStringLiteral("Franja 1: primera cifra, Azul, cifra 6"));
         QCOMPARE(interfaceOf(first)->text(QAccessible::Value), QStringLiteral("Azul"));
-        for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
-            QCOMPARE(interfaceOf(part(list))->text(QAccessible::Description),
-                     QStringLiteral("Valor: 640000 ohmios, tolerancia 5 %"));
-        }
         QCOMPARE(nameOf(part("lblValorKOhms")), QStringLiteral("640 kiloohmios"));
         QCOMPARE(interfaceOf(part("Image1"))->text(QAccessible::Description),
                  QStringLiteral("Resistor: azul, amarillo, amarillo, dorado"));
 
         pickWithMouse(*component<QComboBox>(*form, QStringLiteral("ComboBox4")), 4); // Sin franja
-        QCOMPARE(nameOf(part("ComboBox4")), QStringLiteral("Franja 4: tolerancia, Sin franja"));
-        QCOMPARE(nameOf(part("lblValorTolerancia")), QStringLiteral("tolerancia 20 %"));
+        QCOMPARE(nameOf(part("ComboBox4")), QStringLiteral("Franja 4: tolerancia, Sin franja, 20 por ciento"));
+        QCOMPARE(nameOf(part("lblValorTolerancia")), QStringLiteral("tolerancia 20 por ciento"));
         QCOMPARE(interfaceOf(part("Image1"))->text(QAccessible::Description),
                  QStringLiteral("Resistor: azul, amarillo, amarillo, sin franja"));
+    }
+
+    // What changes away from the focus is announced: a notice in a status bar
+    // that screen readers speak the moment it shows. (That it shows, and is
+    // heard, only a real screen reader can tell: Qt sends nothing offscreen.)
+    void changesAreAnnounced()
+    {
+        QVERIFY(lastNotice().isEmpty()); // the reader reads the opening window itself
+        auto* first = component<QComboBox>(*form, QStringLiteral("ComboBox1"));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Down); // Azul
+        QCOMPARE(lastNotice(), QStringLiteral("Azul, cifra 6. 640 kiloohmios, 5 por ciento"));
+        pickWithMouse(*component<QComboBox>(*form, QStringLiteral("ComboBox3")), 7); // Rojo
+        QCOMPARE(lastNotice(), QStringLiteral("Rojo, por 100. 6.4 kiloohmios, 5 por ciento"));
+        QTest::keyClick(first, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(lastNotice(), QStringLiteral("Copiado: 6.4 kiloohmios, m\u00E1s o menos 5 por ciento "
+                                              "(azul, amarillo, rojo, dorado)"));
+        QTest::mouseClick(part("Button1"), Qt::LeftButton);
+        QCOMPARE(lastNotice(), QStringLiteral("Cat\u00E1logo: Programas, 3 t\u00EDtulos"));
+        QTest::mouseClick(part("Button2"), Qt::LeftButton);
+        QCOMPARE(lastNotice(), QStringLiteral("Cat\u00E1logo: Libros, 8 t\u00EDtulos"));
     }
 
     // The opened list reads each entry with its meaning; the list shows the colour alone.
