@@ -2,6 +2,7 @@
 
 Run inside a D-Bus session with the accessibility bus started, with Cromohm
 running on a display; exits non-zero with the first discrepancy."""
+import subprocess
 import sys
 import time
 
@@ -111,9 +112,13 @@ def main():
         "object:state-changed:showing",
     )
     pump(0.5)
+    # The window gets the keyboard first: without a window manager, keys go
+    # wherever the X server's focus happens to be.
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^Cromohm 1.0$", "windowfocus", "--sync"],
+                   check=True, timeout=60)
     first_list.queryComponent().grabFocus()
     wait_for("the first list takes no focus", lambda: first_list.getState().contains(pyatspi.STATE_FOCUSED))
-    pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down: the next colour, Azul
+    subprocess.run(["xdotool", "key", "Down"], check=True, timeout=60)  # the next colour, Azul
 
     wait_for(
         f"the list's name did not become its new colour: {first_list.name!r}",
