@@ -52,6 +52,7 @@ ValueSearchDialog::ValueSearchDialog(std::string decimalSeparator, QWidget* pare
     pause_.setSingleShot(true);
     pause_.setInterval(pauseBeforeSpeaking);
     connect(&pause_, &QTimer::timeout, this, &ValueSearchDialog::announcePreview);
+    connect(this, &QDialog::finished, &pause_, &QTimer::stop); // a closed dialog says nothing more
 
     connect(Botones, &QDialogButtonBox::accepted, this, &ValueSearchDialog::accept);
     connect(Botones, &QDialogButtonBox::rejected, this, &ValueSearchDialog::reject);

@@ -30,19 +30,6 @@ class AccessibilityTest : public ShownWindowTest {
 private:
     QWidget* part(const char* name) const { return component(*form, QString::fromLatin1(name)); }
 
-    // The text of the window's notice, found as a screen reader finds it: a
-    // notification inside a status bar.
-    QString lastNotice() const
-    {
-        for (QObject* object : form->findChildren<QObject*>()) {
-            QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(object);
-            if (notice != nullptr && notice->role() == QAccessible::Notification && notice->parent() != nullptr
-                && notice->parent()->role() == QAccessible::StatusBar)
-                return notice->text(QAccessible::Name);
-        }
-        return {};
-    }
-
 private slots:
     void windowIsANamedFrameReadInOrder()
     {
@@ -130,20 +117,20 @@ private slots:
     // heard, only a real screen reader can tell: Qt sends nothing offscreen.)
     void changesAreAnnounced()
     {
-        QVERIFY(lastNotice().isEmpty()); // the reader reads the opening window itself
+        QVERIFY(lastNotice(*form).isEmpty()); // the reader reads the opening window itself
         auto* first = component<QComboBox>(*form, QStringLiteral("ComboBox1"));
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Down); // Azul
-        QCOMPARE(lastNotice(), QStringLiteral("Azul, cifra 6. 640 kiloohmios, 5 por ciento"));
+        QCOMPARE(lastNotice(*form), QStringLiteral("Azul, cifra 6. 640 kiloohmios, 5 por ciento"));
         pickWithMouse(*component<QComboBox>(*form, QStringLiteral("ComboBox3")), 7); // Rojo
-        QCOMPARE(lastNotice(), QStringLiteral("Rojo, por 100. 6.4 kiloohmios, 5 por ciento"));
+        QCOMPARE(lastNotice(*form), QStringLiteral("Rojo, por 100. 6.4 kiloohmios, 5 por ciento"));
         QTest::keyClick(first, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(lastNotice(), QStringLiteral("Copiado: 6.4 kiloohmios, m\u00E1s o menos 5 por ciento "
-                                              "(azul, amarillo, rojo, dorado)"));
+        QCOMPARE(lastNotice(*form), QStringLiteral("Copiado: 6.4 kiloohmios, m\u00E1s o menos 5 por ciento "
+                                                   "(azul, amarillo, rojo, dorado)"));
         QTest::mouseClick(part("Button1"), Qt::LeftButton);
-        QCOMPARE(lastNotice(), QStringLiteral("Cat\u00E1logo: Programas, 3 t\u00EDtulos"));
+        QCOMPARE(lastNotice(*form), QStringLiteral("Cat\u00E1logo: Programas, 3 t\u00EDtulos"));
         QTest::mouseClick(part("Button2"), Qt::LeftButton);
-        QCOMPARE(lastNotice(), QStringLiteral("Cat\u00E1logo: Libros, 8 t\u00EDtulos"));
+        QCOMPARE(lastNotice(*form), QStringLiteral("Cat\u00E1logo: Libros, 8 t\u00EDtulos"));
     }
 
     // The opened list reads each entry with its meaning; the list shows the colour alone.

@@ -272,6 +272,7 @@ private slots:
         QTest::keyClicks(entry(*dialog), QStringLiteral("4,75k"));
         QTest::keyClick(entry(*dialog), Qt::Key_Return);
         QVERIFY(dialog->isVisible());
+        QCOMPARE(lastNotice(*dialog), QStringLiteral("Tiene m\u00E1s de dos cifras significativas.")); // heard at once
         QVERIFY(component(*dialog, QStringLiteral("Motivo"))->isVisible());
         QCOMPARE(caption(*dialog, QStringLiteral("Motivo")),
                  QStringLiteral("Tiene m\u00E1s de dos cifras significativas."));
@@ -295,6 +296,26 @@ private slots:
         QTest::keyClick(entry(*dialog), Qt::Key_Return);
         QVERIFY(dialog->isVisible());
         QTest::keyClick(entry(*dialog), Qt::Key_Escape);
+    }
+
+    // A screen reader hears the reading once typing pauses, or why there is
+    // none; and the change once applied, nothing after.
+    void theDialogIsHeard()
+    {
+        QDialog* dialog = openSearch();
+        QTest::keyClicks(entry(*dialog), QStringLiteral("4k7 J"));
+        QTRY_COMPARE(lastNotice(*dialog),
+                     QStringLiteral("4.7 kiloohmios, m\u00E1s o menos 5 por ciento; amarillo, violeta, rojo, dorado"));
+        QTest::keyClicks(entry(*dialog), QStringLiteral("x"));
+        QTRY_COMPARE(lastNotice(*dialog), QStringLiteral("Unidad desconocida: \u00ABJx\u00BB."));
+
+        QTest::keyClick(entry(*dialog), Qt::Key_Backspace);
+        QTest::keyClick(entry(*dialog), Qt::Key_Return); // before the pause: the change alone is heard
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(lastNotice(*form), QStringLiteral("amarillo, violeta, rojo, dorado. 4.7 kiloohmios, 5 por ciento"));
+        const QString heardLast = lastNotice(*dialog);
+        QTest::qWait(600);
+        QCOMPARE(lastNotice(*dialog), heardLast);
     }
 
     void ctrlCCopiesTheValueLine()

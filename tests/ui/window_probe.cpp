@@ -1,6 +1,7 @@
 #include "window_probe.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,17 @@ void ShownWindowTest::cleanup() { form.reset(); }
 QImage snapshot(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QString caption(const QWidget& window, const QString& label) { return component<QLabel>(window, label)->text(); }
+
+QString lastNotice(const QObject& window)
+{
+    for (QObject* object : window.findChildren<QObject*>()) {
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(object);
+        if (notice != nullptr && notice->role() == QAccessible::Notification && notice->parent() != nullptr
+            && notice->parent()->role() == QAccessible::StatusBar)
+            return notice->text(QAccessible::Name);
+    }
+    return {};
+}
 
 void pickWithMouse(QComboBox& list, int position)
 {

@@ -39,6 +39,10 @@ QImage snapshot(QWidget& window);
 // The text a label shows.
 QString caption(const QWidget& window, const QString& label);
 
+// The text last announced to screen readers from a window or dialog, found
+// as they find it: a notification inside a status bar. Empty if none.
+QString lastNotice(const QObject& window);
+
 // Picks an entry of a drop-down list the way a user does: opens it with the
 // mouse and clicks the entry.
 void pickWithMouse(QComboBox& list, int position);
