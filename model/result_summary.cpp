@@ -102,8 +102,8 @@ std::string entryMeaning(Band band, int value, std::string_view decimalSeparator
 
 std::string spokenResult(const ResistorState& state, std::string_view decimalSeparator)
 {
-    return spokenText(withUnit(nominalValue(state), decimalSeparator)) + ", " + std::to_string(state.Tolerancia)
-           + " por ciento";
+    return spokenText(withUnit(nominalValue(state), decimalSeparator)) + ", "
+           + entryMeaning(Band::Tolerance, state.Tolerancia, decimalSeparator);
 }
 
 std::string spokenChange(Band band, const ResistorState& state, std::string_view decimalSeparator)

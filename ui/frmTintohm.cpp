@@ -182,8 +182,8 @@ void TForm1::AnunciarCatalogo(const QListWidget& shown)
 
 // Aids kept current on every change: the tolerance range and series on the
 // results and the resistor, each band's meaning on its shape; for screen
-// readers the values with their units, the resistor's bands, and the result
-// on every band list, so that a change is heard without leaving the list.
+// readers the values with their units, the range in words and the
+// resistor's bands.
 void TForm1::MostrarAyudas()
 {
     const QString value = QString::fromStdString(cromohm::valueTip(Estado, SeparadorDecimal));

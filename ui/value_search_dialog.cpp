@@ -38,12 +38,10 @@ ValueSearchDialog::ValueSearchDialog(std::string decimalSeparator, QWidget* pare
     Botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
     // Enter presses Aceptar from the entry and the list, and a button that has the focus.
     Botones->button(QDialogButtonBox::Ok)->setDefault(true);
-    // The labels and the button keep their room while empty or hidden, so that nothing moves while typing.
-    for (QWidget* part : std::initializer_list<QWidget*>{Resultado, Motivo, Cercano, CincoFranjas}) {
-        QSizePolicy policy = part->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        part->setSizePolicy(policy);
-    }
+    // The labels keep their room while empty and the button while hidden, so that nothing moves while typing.
+    QSizePolicy policy = Cercano->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    Cercano->setSizePolicy(policy);
     const int twoLines = 2 * fontMetrics().lineSpacing();
     for (QLabel* label : {Resultado, Motivo, CincoFranjas})
         label->setFixedHeight(twoLines);
@@ -109,10 +107,16 @@ void ValueSearchDialog::showChosen()
     CincoFranjas->clear();
     if (reading)
         showFiveBands(*reading);
+    nameInWords();
+    pause_.start();
+}
+
+// What the labels and the offer show, named for screen readers with units and signs in words.
+void ValueSearchDialog::nameInWords()
+{
     for (QLabel* label : {Resultado, Motivo, CincoFranjas})
         label->setAccessibleName(spoken(label->text()));
     Cercano->setAccessibleName(spoken(Cercano->text()));
-    pause_.start();
 }
 
 // The chosen reading in words, or why there is none; and why the window cannot show it.
@@ -200,8 +204,10 @@ void ValueSearchDialog::accept()
 {
     if (!choice_.positions) {
         // The reason is in sight and heard; an empty entry gets one too.
-        if (Motivo->text().isEmpty())
+        if (Motivo->text().isEmpty()) {
             Motivo->setText(fromUtf8(readings_.reason));
+            nameInWords();
+        }
         pause_.stop();
         announcer_->announce(spoken(Motivo->text()));
         Valor->setFocus();

@@ -45,6 +45,7 @@ private:
     void showResult(const cromohm::BandPositions& positions, int tolerance);
     void showFiveBands(const cromohm::MarkingReading& reading);
     void useNearest();
+    void nameInWords();
     void announcePreview();
     const cromohm::MarkingReading* chosen() const;
 
