@@ -2,6 +2,7 @@
 
 #include "cromohm_version.h"
 #include "marking_reading.h"
+#include "photo_command.h"
 
 #include <cstdio>
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 
 void printHelp()
 {
-    std::printf("Uso: cromohm [--help | --version | --decode TEXTO...]\n"
+    std::printf("Uso: cromohm [--help | --version | --decode TEXTO... | --photo FOTO...]\n"
                 "%s %s: lee el código de colores de un resistor de cuatro franjas.\n"
                 "Sin argumentos abre su ventana.\n"
                 "\n"
@@ -29,7 +30,12 @@ void printHelp()
                 "                        amarillo violeta rojo dorado; marrón-negro-negro-rojo-marrón\n"
                 "                      códigos SMD: 472, 1002, 4R7, 000 y EIA-96: 01C, 68X\n"
                 "                    Sale con 0 si hay alguna lectura; si no, explica por qué en\n"
-                "                    la salida de errores y sale con 1.\n",
+                "                    la salida de errores y sale con 1.\n"
+                "  --photo FOTO...   lee las franjas de un resistor en cada foto (JPEG, PNG, BMP\n"
+                "                    o WebP) y escribe «FOTO: valor ±tolerancia (colores)»; la\n"
+                "                    tolerancia solo si se ve su franja. Una foto que no puede\n"
+                "                    leer con certeza va a la salida de errores con el motivo y\n"
+                "                    los candidatos. Sale con 0 si leyó todas, 1 si no.\n",
                 about::name, about::version);
 }
 
@@ -64,6 +70,8 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[], std::st
     const std::string_view argument = argv[1];
     if (argument == "--decode")
         return decode(argc, argv, decimalSeparator);
+    if (argument == "--photo")
+        return readPhotos(argc, argv, decimalSeparator);
     if (argc == 2 && argument == "--help") {
         printHelp();
         return 0;

@@ -1,0 +1,42 @@
+#include "band_colours.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cromohm::photo {
+
+namespace {
+
+// Written by the band colour learner from the labelled photos.
+constexpr ColourStatistics table[] = {
+#include "band_colour_table.inc"
+};
+static_assert(std::size(table) == bandColours.size());
+
+constexpr double likelihoodFloor = -22.0;
+
+// Half the log of (2 pi)^3, which makes the Gaussian a density.
+constexpr double logTwoPiCubed = 2.7568;
+
+} // namespace
+
+std::span<const ColourStatistics, bandColours.size()> learntColours()
+{
+    return std::span<const ColourStatistics, bandColours.size()>(table);
+}
+
+std::array<double, bandColours.size()> colourLikelihoods(const cv::Vec3f& lab,
+                                                         std::span<const ColourStatistics, bandColours.size()> stats)
+{
+    std::array<double, bandColours.size()> result{};
+    for (std::size_t i = 0; i < stats.size(); ++i) {
+        const cv::Vec3d d = cv::Vec3d(lab) - cv::Vec3d(stats[i].mean.data());
+        const cv::Matx33d covariance(stats[i].covariance.data());
+        const double mahalanobis = (d.t() * (covariance.inv() * d))(0);
+        const double logDeterminant = std::log(std::max(cv::determinant(covariance), 1e-9));
+        result[i] = std::max(likelihoodFloor, -0.5 * (mahalanobis + logDeterminant) - logTwoPiCubed);
+    }
+    return result;
+}
+
+} // namespace cromohm::photo

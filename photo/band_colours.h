@@ -1,0 +1,32 @@
+#pragma once
+
+#include "code_colours.h"
+
+#include <opencv2/core.hpp>
+
+#include <array>
+#include <span>
+
+namespace cromohm::photo {
+
+// The twelve colours a band can have, in the order of the learnt table.
+inline constexpr std::array<Colour, 12> bandColours = {Colour::Black,  Colour::Brown, Colour::Red,  Colour::Orange,
+                                                       Colour::Yellow, Colour::Green, Colour::Blue, Colour::Violet,
+                                                       Colour::Grey,   Colour::White, Colour::Gold, Colour::Silver};
+
+// How a colour's bands look after white balance: the mean and covariance of
+// their CIE Lab colour, learnt from labelled photos.
+struct ColourStatistics {
+    std::array<double, 3> mean;
+    std::array<double, 9> covariance; // row by row
+};
+
+// The table shipped with the program, one entry per band colour.
+std::span<const ColourStatistics, bandColours.size()> learntColours();
+
+// The log-likelihood of a band of this Lab colour being each band colour,
+// floored so that one odd band cannot rule a reading out alone.
+std::array<double, bandColours.size()> colourLikelihoods(const cv::Vec3f& lab,
+                                                         std::span<const ColourStatistics, bandColours.size()> table);
+
+} // namespace cromohm::photo

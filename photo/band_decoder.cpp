@@ -1,0 +1,183 @@
+#include "band_decoder.h"
+
+#include "band_code.h"
+#include "marking_reading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <optional>
+
+namespace cromohm::photo {
+
+namespace {
+
+// Scores are log-likelihoods; these are the priors, in the same units.
+// A band left out is scored as if its colour were anything at all: the log
+// density of a uniform spread over the Lab colours bands have.
+constexpr double strayBandScore = -16.0;
+constexpr double outOfSeriesCost = 5.0;   // a value outside the series its tolerance implies
+constexpr double gapReward = 2.0;         // a wider gap before the tolerance band
+constexpr double temperature = 1.5;       // spreads the scores into probabilities
+constexpr std::size_t coloursPerBand = 4; // the likeliest colours tried for each band
+
+enum class Place { Digit, Multiplier, Tolerance, Coefficient };
+
+bool admits(Place place, Colour colour)
+{
+    switch (place) {
+    case Place::Digit:
+        return digitOf(colour).has_value();
+    case Place::Multiplier:
+        return multiplierOf(colour).has_value();
+    case Place::Tolerance:
+        return toleranceOf(colour).has_value();
+    case Place::Coefficient:
+        return temperatureCoefficientOf(colour).has_value();
+    }
+    return false;
+}
+
+std::vector<Place> placesOf(std::size_t bands, bool toleranceBand)
+{
+    switch (bands) {
+    case 3:
+        return toleranceBand ? std::vector<Place>{} : std::vector{Place::Digit, Place::Digit, Place::Multiplier};
+    case 4:
+        return {Place::Digit, Place::Digit, Place::Multiplier, Place::Tolerance};
+    case 5:
+        return {Place::Digit, Place::Digit, Place::Digit, Place::Multiplier, Place::Tolerance};
+    case 6:
+        return {Place::Digit, Place::Digit, Place::Digit, Place::Multiplier, Place::Tolerance, Place::Coefficient};
+    default:
+        return {};
+    }
+}
+
+struct Scored {
+    DecodedBands reading;
+    double score = 0;
+    ExactValue ohms;
+};
+
+// The gap before the last band against the others: a tolerance band stands apart.
+double gapPrior(std::span<const BandEvidence> bands)
+{
+    if (bands.size() < 4)
+        return 0;
+    std::vector<float> gaps;
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        gaps.push_back(bands[i].begin - bands[i - 1].end);
+    const float last = gaps.back();
+    const float first = gaps.front();
+    const float others = std::accumulate(gaps.begin(), gaps.end() - 1, 0.F) / static_cast<float>(gaps.size() - 1);
+    if (last > 1.4F * others && last > first)
+        return gapReward;
+    if (first > 1.4F * others && first > last)
+        return -gapReward;
+    return 0;
+}
+
+// Tries every admitted colour sequence of these bands, keeping the best per sequence's value.
+void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
+                   DecodedBands base, double prior, std::vector<Scored>& out)
+{
+    std::vector<std::vector<std::size_t>> choices;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        std::vector<std::size_t> allowed;
+        for (std::size_t c = 0; c < bandColours.size(); ++c)
+            if (admits(places[i], bandColours[c]) && !(i == 0 && bandColours[c] == Colour::Black))
+                allowed.push_back(c);
+        std::sort(allowed.begin(), allowed.end(),
+                  [&](std::size_t a, std::size_t b) { return ordered[i].likelihood[a] > ordered[i].likelihood[b]; });
+        allowed.resize(std::min(allowed.size(), coloursPerBand));
+        choices.push_back(std::move(allowed));
+    }
+    std::vector<std::size_t> pick(ordered.size(), 0);
+    while (true) {
+        std::vector<Colour> colours;
+        double score = prior;
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            const std::size_t c = choices[i][pick[i]];
+            colours.push_back(bandColours[c]);
+            score += ordered[i].likelihood[c];
+        }
+        if (const BandCodeResult code = readBandCode(colours); code.code) {
+            MarkingReading reading;
+            reading.kind = MarkingKind::Bands;
+            reading.ohms = code.code->ohms;
+            if (toleranceBand)
+                reading.tolerance = code.code->tolerance;
+            if (!inItsSeries(reading))
+                score -= outOfSeriesCost;
+            DecodedBands decoded = base;
+            decoded.colours = std::move(colours);
+            decoded.toleranceBand = toleranceBand;
+            out.push_back({std::move(decoded), score, code.code->ohms});
+        }
+        std::size_t i = 0;
+        while (i < pick.size() && ++pick[i] == choices[i].size())
+            pick[i++] = 0;
+        if (i == pick.size())
+            break;
+    }
+}
+
+} // namespace
+
+std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd)
+{
+    std::vector<Scored> scored;
+    for (std::size_t first = 0; first < bands.size(); ++first) {
+        for (std::size_t count = 3; count <= 6 && first + count <= bands.size(); ++count) {
+            const double stray = strayBandScore * static_cast<double>(bands.size() - count);
+            for (const bool fromRight : {false, true}) {
+                std::vector<BandEvidence> ordered(bands.begin() + static_cast<std::ptrdiff_t>(first),
+                                                  bands.begin() + static_cast<std::ptrdiff_t>(first + count));
+                if (fromRight) {
+                    std::reverse(ordered.begin(), ordered.end());
+                    for (BandEvidence& band : ordered)
+                        band = {bodyEnd - band.end, bodyEnd - band.begin, band.likelihood};
+                } else {
+                    for (BandEvidence& band : ordered)
+                        band = {band.begin - bodyBegin, band.end - bodyBegin, band.likelihood};
+                }
+                const DecodedBands base{{}, false, fromRight, first, count, 0};
+                // Three bands: three value bands, or a tolerance band not seen.
+                const bool withTolerance = count >= 4;
+                scoreSequence(ordered, placesOf(count, withTolerance), withTolerance, base,
+                              stray + (withTolerance ? gapPrior(ordered) : 0), scored);
+            }
+        }
+    }
+    if (scored.empty())
+        return {};
+    const double best = std::max_element(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+                            return a.score < b.score;
+                        })->score;
+    double total = 0;
+    for (const Scored& s : scored)
+        total += std::exp((s.score - best) / temperature);
+
+    // One reading per value, holding the probability of all its readings.
+    std::vector<DecodedBands> result;
+    std::vector<ExactValue> values;
+    std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
+    for (const Scored& s : scored) {
+        const double probability = std::exp((s.score - best) / temperature) / total;
+        const auto same = std::find(values.begin(), values.end(), s.ohms);
+        if (same == values.end()) {
+            values.push_back(s.ohms);
+            result.push_back(s.reading);
+            result.back().probability = probability;
+        } else {
+            result[static_cast<std::size_t>(same - values.begin())].probability += probability;
+        }
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const DecodedBands& a, const DecodedBands& b) { return a.probability > b.probability; });
+    return result;
+}
+
+} // namespace cromohm::photo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "band_colours.h"
+#include "code_colours.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace cromohm::photo {
+
+// A band found along the body, with how well each colour explains it.
+struct BandEvidence {
+    float begin = 0; // along the body, in strip columns
+    float end = 0;
+    std::array<double, bandColours.size()> likelihood{};
+};
+
+// A reading of some of the bands, in one direction.
+struct DecodedBands {
+    std::vector<Colour> colours; // in reading order
+    bool toleranceBand = false;  // the last colour is a tolerance band
+    bool fromRight = false;      // read from the body's far end
+    std::size_t first = 0;       // the found bands it uses, from the near end
+    std::size_t count = 0;
+    double probability = 0;
+};
+
+// Weighs every reading of the bands (either direction; 3 to 6 bands, leaving
+// out stray ones at the ends) by how well the colours fit, what each place
+// admits, the wider gap before a tolerance band, and whether the value lies
+// in the series its tolerance implies. One reading per value, the likeliest
+// first, with the probabilities of each value's readings summed.
+std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd);
+
+} // namespace cromohm::photo

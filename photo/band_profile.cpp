@@ -1,0 +1,165 @@
+#include "band_profile.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace cromohm::photo {
+
+namespace {
+
+constexpr float bandDistance = 9.F; // Lab distance from the body that makes a band
+
+float distance(const cv::Vec3f& a, const cv::Vec3f& b)
+{
+    const cv::Vec3f d = a - b;
+    return std::sqrt(0.3F * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+}
+
+// Channel gains that make the reference white.
+cv::Vec3f whiteGains(const Body& body)
+{
+    cv::Vec3f white;
+    if (body.backdrop) {
+        white = *body.backdrop;
+    } else {
+        // The brightest few pixels of a close crop are highlights: the light's own colour.
+        std::vector<cv::Vec3f> pixels;
+        pixels.reserve(body.strip.total());
+        for (int y = 0; y < body.strip.rows; ++y)
+            for (int x = 0; x < body.strip.cols; ++x)
+                pixels.emplace_back(body.strip.at<cv::Vec3b>(y, x));
+        const auto brightness = [](const cv::Vec3f& p) { return p[0] + p[1] + p[2]; };
+        const std::size_t top = std::max<std::size_t>(1, pixels.size() / 50);
+        std::nth_element(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), pixels.end(),
+                         [&](const cv::Vec3f& a, const cv::Vec3f& b) { return brightness(a) > brightness(b); });
+        white = std::accumulate(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), cv::Vec3f(0, 0, 0))
+                * (1.F / static_cast<float>(top));
+    }
+    cv::Vec3f gains;
+    for (int c = 0; c < 3; ++c)
+        gains[c] = 235.F / std::max(white[c], 20.F);
+    return gains;
+}
+
+// Each column's colour: the middle of the body's width, trimmed of its
+// brightest and darkest pixels (glare, shadow).
+std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, std::vector<float>& coverage)
+{
+    const int top = lab.rows * 3 / 10;
+    const int bottom = std::max(top + 1, lab.rows * 7 / 10);
+    std::vector<cv::Vec3f> colours(static_cast<std::size_t>(lab.cols));
+    coverage.assign(static_cast<std::size_t>(lab.cols), 0.F);
+    std::vector<cv::Vec3f> column;
+    for (int x = 0; x < lab.cols; ++x) {
+        column.clear();
+        for (int y = top; y < bottom; ++y)
+            if (mask.at<unsigned char>(y, x) != 0)
+                column.push_back(lab.at<cv::Vec3f>(y, x));
+        coverage[static_cast<std::size_t>(x)] = static_cast<float>(column.size()) / static_cast<float>(bottom - top);
+        if (column.empty())
+            continue;
+        std::sort(column.begin(), column.end(), [](const cv::Vec3f& a, const cv::Vec3f& b) { return a[0] < b[0]; });
+        const std::size_t from = column.size() / 4;
+        const std::size_t to = std::max(from + 1, column.size() - column.size() / 4);
+        cv::Vec3f sum(0, 0, 0);
+        for (std::size_t i = from; i < to; ++i)
+            sum += column[i];
+        colours[static_cast<std::size_t>(x)] = sum * (1.F / static_cast<float>(to - from));
+    }
+    return colours;
+}
+
+// The body's colour: the one most columns come close to.
+cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end)
+{
+    int bestCount = -1;
+    cv::Vec3f best;
+    for (int i = begin; i < end; i += 2) {
+        cv::Vec3f sum(0, 0, 0);
+        int count = 0;
+        for (int j = begin; j < end; ++j)
+            if (distance(colours[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(j)]) < 6.F) {
+                sum += colours[static_cast<std::size_t>(j)];
+                ++count;
+            }
+        if (count > bestCount) {
+            bestCount = count;
+            best = sum * (1.F / static_cast<float>(count));
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+BandProfile findBands(const Body& body)
+{
+    const cv::Vec3f gains = whiteGains(body);
+    cv::Mat balanced;
+    body.strip.convertTo(balanced, CV_32FC3);
+    balanced = balanced.mul(cv::Scalar(gains[0], gains[1], gains[2]));
+    cv::min(balanced, 255.F, balanced);
+    balanced *= 1.0 / 255.0;
+    cv::Mat lab;
+    cv::cvtColor(balanced, lab, cv::COLOR_RGB2Lab);
+
+    std::vector<float> coverage;
+    const std::vector<cv::Vec3f> colours = columnColours(lab, body.stripMask, coverage);
+    BandProfile profile;
+    const int columns = lab.cols;
+    profile.bodyBegin = 0;
+    while (profile.bodyBegin < columns && coverage[static_cast<std::size_t>(profile.bodyBegin)] < 0.6F)
+        ++profile.bodyBegin;
+    profile.bodyEnd = columns;
+    while (profile.bodyEnd > profile.bodyBegin && coverage[static_cast<std::size_t>(profile.bodyEnd - 1)] < 0.6F)
+        --profile.bodyEnd;
+    if (profile.bodyEnd - profile.bodyBegin < 8)
+        return profile;
+    profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
+
+    std::vector<float> away(static_cast<std::size_t>(columns), 0.F);
+    for (int x = profile.bodyBegin; x < profile.bodyEnd; ++x)
+        away[static_cast<std::size_t>(x)] = distance(colours[static_cast<std::size_t>(x)], profile.bodyLab);
+
+    const int length = profile.bodyEnd - profile.bodyBegin;
+    const int narrowest = std::max(2, length / 70);
+    const int joinable = std::max(1, length / 100);
+    std::vector<StripBand> runs;
+    for (int x = profile.bodyBegin; x < profile.bodyEnd;) {
+        if (away[static_cast<std::size_t>(x)] <= bandDistance) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < profile.bodyEnd && away[static_cast<std::size_t>(end)] > bandDistance)
+            ++end;
+        if (!runs.empty() && x - runs.back().end <= joinable)
+            runs.back().end = end;
+        else
+            runs.push_back({x, end, {}});
+        x = end;
+    }
+    for (StripBand& run : runs) {
+        if (run.end - run.begin < narrowest)
+            continue;
+        // The body's rounded ends are its own colour in shadow: darker, no other hue.
+        const bool atAnEnd = run.begin == profile.bodyBegin || run.end == profile.bodyEnd;
+        // The run's core, away from the blurred edges.
+        const int margin = (run.end - run.begin) / 4;
+        cv::Vec3f sum(0, 0, 0);
+        for (int x = run.begin + margin; x < run.end - margin; ++x)
+            sum += colours[static_cast<std::size_t>(x)];
+        run.lab = sum * (1.F / static_cast<float>(run.end - run.begin - 2 * margin));
+        const float hueShift = std::hypot(run.lab[1] - profile.bodyLab[1], run.lab[2] - profile.bodyLab[2]);
+        if (atAnEnd && hueShift < 8.F && run.lab[0] > 45.F)
+            continue;
+        profile.bands.push_back(run);
+    }
+    return profile;
+}
+
+} // namespace cromohm::photo

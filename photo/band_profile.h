@@ -1,0 +1,30 @@
+#pragma once
+
+#include "body_finder.h"
+
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+namespace cromohm::photo {
+
+// A run of columns of the strip whose colour is not the body's.
+struct StripBand {
+    int begin = 0; // first column
+    int end = 0;   // one past the last
+    cv::Vec3f lab; // its colour, white-balanced, in CIE Lab
+};
+
+struct BandProfile {
+    std::vector<StripBand> bands; // along the strip
+    cv::Vec3f bodyLab;            // the body's own colour
+    int bodyBegin = 0;            // the columns that lie on the body
+    int bodyEnd = 0;
+};
+
+// Balances the strip's colours on the backdrop, or on the highlights of a
+// close crop, takes each column's colour from the middle of the body, away
+// from glare and shadow, and cuts out the runs that differ from the body.
+BandProfile findBands(const Body& body);
+
+} // namespace cromohm::photo

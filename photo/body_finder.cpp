@@ -1,0 +1,221 @@
+#include "body_finder.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace cromohm::photo {
+
+namespace {
+
+constexpr int workingSide = 480;         // the body is sought on a picture this long
+constexpr int stripLength = 480;         // and read along a strip at most this long
+constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that is no longer backdrop
+
+struct Shape {
+    cv::RotatedRect rect;
+    double area = 0;
+};
+
+// Glare is near white whatever lies under it.
+bool isGlare(const cv::Vec3f& lab) { return lab[0] > 88.F && std::hypot(lab[1], lab[2]) < 12.F; }
+
+cv::Mat toLab(const cv::Mat& rgb)
+{
+    cv::Mat scaled;
+    rgb.convertTo(scaled, CV_32FC3, 1.0 / 255.0);
+    cv::Mat lab;
+    cv::cvtColor(scaled, lab, cv::COLOR_RGB2Lab);
+    return lab;
+}
+
+// The commonest colour, on a coarse Lab grid: the backdrop, or the body of a close crop.
+cv::Vec3f dominantLab(const cv::Mat& lab, double& share)
+{
+    constexpr int cells = 16;
+    std::vector<int> counts(cells * cells * cells, 0);
+    std::vector<cv::Vec3d> sums(counts.size(), cv::Vec3d(0, 0, 0));
+    const auto cellOf = [](const cv::Vec3f& c) {
+        const auto clampCell = [](float v) { return std::clamp(static_cast<int>(v), 0, cells - 1); };
+        return (clampCell(c[0] / 100.F * cells) * cells + clampCell((c[1] + 128.F) / 256.F * cells)) * cells
+               + clampCell((c[2] + 128.F) / 256.F * cells);
+    };
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* row = lab.ptr<cv::Vec3f>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            const int cell = cellOf(row[x]);
+            ++counts[static_cast<std::size_t>(cell)];
+            sums[static_cast<std::size_t>(cell)] += cv::Vec3d(row[x]);
+        }
+    }
+    const auto best = static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    share = static_cast<double>(counts[best]) / static_cast<double>(lab.total());
+    return cv::Vec3f(sums[best] / counts[best]);
+}
+
+cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop)
+{
+    cv::Mat mask(lab.size(), CV_8U);
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* row = lab.ptr<cv::Vec3f>(y);
+        auto* out = mask.ptr<unsigned char>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            const cv::Vec3f d = row[x] - backdrop;
+            const float distance = std::sqrt(0.25F * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+            out[x] = distance > backdropDistance && !isGlare(row[x]) ? 255 : 0;
+        }
+    }
+    return mask;
+}
+
+std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, int& similarShapes)
+{
+    cv::Mat labels;
+    cv::Mat stats;
+    cv::Mat centroids;
+    const int count = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    const double minimumArea = 0.0008 * static_cast<double>(mask.total());
+    std::vector<Shape> shapes;
+    for (int label = 1; label < count; ++label) {
+        const int area = stats.at<int>(label, cv::CC_STAT_AREA);
+        const int left = stats.at<int>(label, cv::CC_STAT_LEFT);
+        const int top = stats.at<int>(label, cv::CC_STAT_TOP);
+        const int right = left + stats.at<int>(label, cv::CC_STAT_WIDTH);
+        const int bottom = top + stats.at<int>(label, cv::CC_STAT_HEIGHT);
+        if (area < minimumArea || left == 0 || top == 0 || right == mask.cols || bottom == mask.rows)
+            continue;
+        std::vector<cv::Point> points;
+        cv::findNonZero(labels == label, points);
+        // A lamp's reflection, ringed by its halo.
+        const auto glare = std::count_if(points.begin(), points.end(),
+                                         [&](const cv::Point& p) { return isGlare(lab.at<cv::Vec3f>(p)); });
+        if (glare * 5 > static_cast<long>(points.size()))
+            continue;
+        const cv::RotatedRect rect = cv::minAreaRect(points);
+        const float longSide = std::max(rect.size.width, rect.size.height);
+        const float shortSide = std::min(rect.size.width, rect.size.height);
+        const double fill = area / static_cast<double>(longSide * shortSide);
+        if (shortSide < 4.F || longSide / shortSide < 1.7F || longSide / shortSide > 8.F || fill < 0.55)
+            continue;
+        shapes.push_back({rect, static_cast<double>(area)});
+    }
+    if (shapes.empty())
+        return std::nullopt;
+    std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.area > b.area; });
+    similarShapes = static_cast<int>(
+        std::count_if(shapes.begin(), shapes.end(), [&](const Shape& s) { return s.area > 0.5 * shapes[0].area; }));
+    return shapes[0];
+}
+
+// The rectangle's corners from one end of its long side to the other:
+// near-left, near-right, far-right, far-left.
+std::array<cv::Point2f, 4> alongAxis(const cv::RotatedRect& rect)
+{
+    std::array<cv::Point2f, 4> p;
+    rect.points(p.data());
+    // Make p[0]-p[1] a short side, so p[1]-p[2] runs along the axis.
+    if (cv::norm(p[0] - p[1]) > cv::norm(p[1] - p[2]))
+        std::rotate(p.begin(), p.begin() + 1, p.end());
+    // Read from the end nearer the picture's left (or top), as a person would.
+    const cv::Point2f nearEnd = (p[0] + p[1]) * 0.5F;
+    const cv::Point2f farEnd = (p[2] + p[3]) * 0.5F;
+    if (nearEnd.x > farEnd.x + 1.F || (std::abs(nearEnd.x - farEnd.x) <= 1.F && nearEnd.y > farEnd.y))
+        std::rotate(p.begin(), p.begin() + 2, p.end());
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// Samples the rectangle (corners in picture pixels) into a strip whose rows run along the axis.
+cv::Mat straighten(const cv::Mat& picture, const std::array<cv::Point2f, 4>& c, cv::Size size, int interpolation)
+{
+    // c[1] -> c[2] is the axis; c[0] -> c[1] crosses the body.
+    const cv::Point2f along = (c[2] - c[1]) * (1.F / static_cast<float>(size.width));
+    const cv::Point2f across = (c[1] - c[0]) * (1.F / static_cast<float>(size.height));
+    const cv::Point2f origin = c[0];
+    const cv::Matx23f toPicture(along.x, across.x, origin.x, along.y, across.y, origin.y);
+    cv::Mat strip;
+    cv::warpAffine(picture, strip, toPicture, size, interpolation | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+    return strip;
+}
+
+} // namespace
+
+BodySearch findBody(const cv::Mat& rgb)
+{
+    const double scale = std::min(1.0, static_cast<double>(workingSide) / std::max(rgb.cols, rgb.rows));
+    cv::Mat small;
+    cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    const cv::Mat lab = toLab(small);
+    double share = 0;
+    const cv::Vec3f backdrop = dominantLab(lab, share);
+
+    cv::Mat mask = foreground(lab, backdrop);
+    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+    // Opened wider and wider until the leads no longer join the body to whatever they touch.
+    // A picture much longer than wide is a close crop: its bands would pass for bodies.
+    const double aspect = static_cast<double>(std::max(rgb.cols, rgb.rows)) / std::min(rgb.cols, rgb.rows);
+    // Opened wider and wider until the leads no longer join the body to whatever they touch;
+    // the largest shape found at any width is the body.
+    int similarShapes = 0;
+    std::optional<Shape> shape;
+    if (aspect < 2.0) {
+        cv::Mat opened;
+        for (const int side : {7, 11, 15}) {
+            cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
+            int similar = 0;
+            const std::optional<Shape> found = elongatedShape(opened, lab, similar);
+            if (found && (!shape || found->area > shape->area)) {
+                shape = found;
+                similarShapes = similar;
+                opened.copyTo(mask);
+            }
+        }
+    }
+    BodySearch search;
+    std::array<cv::Point2f, 4> corners;
+    cv::Mat bodyMask;
+    if (shape) {
+        if (similarShapes > 1) {
+            search.reason = "Hay varios resistores en la foto; fotografíe uno solo.";
+            return search;
+        }
+        cv::RotatedRect rect = shape->rect;
+        rect.center *= static_cast<float>(1.0 / scale);
+        rect.size.width = static_cast<float>((rect.size.width + 4.0) / scale);
+        rect.size.height = static_cast<float>((rect.size.height + 2.0) / scale);
+        corners = alongAxis(rect);
+        cv::resize(mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
+    } else {
+        if (aspect < 1.5) {
+            search.reason = "No se encuentra ningún resistor en la foto.";
+            return search;
+        }
+        const cv::RotatedRect whole({rgb.cols * 0.5F, rgb.rows * 0.5F},
+                                    {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
+        corners = alongAxis(whole);
+        bodyMask = cv::Mat(rgb.size(), CV_8U, cv::Scalar(255));
+    }
+
+    const double length = cv::norm(corners[2] - corners[1]);
+    const double width = cv::norm(corners[1] - corners[0]);
+    const double stripScale = std::min(1.0, stripLength / length);
+    const cv::Size size(std::max(8, static_cast<int>(length * stripScale)),
+                        std::max(4, static_cast<int>(width * stripScale)));
+
+    Body body;
+    std::copy(corners.begin(), corners.end(), body.corners);
+    body.strip = straighten(rgb, corners, size, cv::INTER_LINEAR);
+    body.stripMask = straighten(bodyMask, corners, size, cv::INTER_NEAREST);
+    if (shape) {
+        cv::Mat backdropLab(1, 1, CV_32FC3, cv::Scalar(backdrop[0], backdrop[1], backdrop[2]));
+        cv::Mat backdropRgb;
+        cv::cvtColor(backdropLab, backdropRgb, cv::COLOR_Lab2RGB);
+        body.backdrop = backdropRgb.at<cv::Vec3f>(0, 0) * 255.F;
+    }
+    search.body = std::move(body);
+    return search;
+}
+
+} // namespace cromohm::photo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include <optional>
+#include <string>
+
+namespace cromohm::photo {
+
+// The resistor's body, straightened: its axis runs along the strip's rows.
+struct Body {
+    cv::Point2f corners[4];            // in picture pixels, along the axis from the near end
+    cv::Mat strip;                     // 8-bit RGB
+    cv::Mat stripMask;                 // 8-bit, non-zero on the body
+    std::optional<cv::Vec3f> backdrop; // mean RGB of what the body lies on, when it shows
+};
+
+struct BodySearch {
+    std::optional<Body> body;
+    std::string reason; // in Spanish, when no single body was found
+};
+
+// Tells the body from the backdrop (the colour most of the picture has),
+// leaves out the leads and glare, and straightens the one elongated shape
+// found. A picture that is all body (a close crop) is taken whole, along its
+// longer side.
+BodySearch findBody(const cv::Mat& rgb);
+
+} // namespace cromohm::photo

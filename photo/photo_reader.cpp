@@ -1,0 +1,86 @@
+#include "photo_reader.h"
+
+#include "band_colours.h"
+#include "band_decoder.h"
+#include "band_profile.h"
+#include "body_finder.h"
+
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+
+namespace cromohm::photo {
+
+namespace {
+
+constexpr double sureProbability = 0.7; // below it the photo is "not read"
+constexpr std::size_t mostBands = 9;    // more runs than this are no resistor's bands
+constexpr std::size_t candidatesKept = 4;
+
+Point toPicture(const Body& body, float column, float row)
+{
+    const cv::Point2f along = (body.corners[2] - body.corners[1]) * (1.F / static_cast<float>(body.strip.cols));
+    const cv::Point2f across = (body.corners[1] - body.corners[0]) * (1.F / static_cast<float>(body.strip.rows));
+    const cv::Point2f p = body.corners[0] + along * column + across * row;
+    return {p.x, p.y};
+}
+
+Colour likeliestColour(const BandEvidence& band)
+{
+    const auto best = std::max_element(band.likelihood.begin(), band.likelihood.end());
+    return bandColours[static_cast<std::size_t>(best - band.likelihood.begin())];
+}
+
+} // namespace
+
+PhotoReading readPhoto(const Picture& picture)
+{
+    PhotoReading reading;
+    if (picture.rgb == nullptr || picture.width < 16 || picture.height < 16) {
+        reading.reason = "La imagen es demasiado pequeña para ver un resistor.";
+        return reading;
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): read only, cv::Mat has no const view
+    const cv::Mat rgb(picture.height, picture.width, CV_8UC3, const_cast<unsigned char*>(picture.rgb),
+                      static_cast<std::size_t>(picture.stride));
+    const BodySearch search = findBody(rgb);
+    if (!search.body) {
+        reading.reason = search.reason;
+        return reading;
+    }
+    const Body& body = *search.body;
+    for (const cv::Point2f& corner : body.corners)
+        reading.outline.push_back({corner.x, corner.y});
+
+    const BandProfile profile = findBands(body);
+    std::vector<BandEvidence> evidence;
+    for (const StripBand& band : profile.bands) {
+        evidence.push_back({static_cast<float>(band.begin), static_cast<float>(band.end),
+                            colourLikelihoods(band.lab, learntColours())});
+        const float middle = 0.5F * static_cast<float>(band.begin + band.end);
+        reading.bands.push_back({toPicture(body, middle, 0.F),
+                                 toPicture(body, middle, static_cast<float>(body.strip.rows)),
+                                 likeliestColour(evidence.back())});
+    }
+    if (evidence.size() < 3 || evidence.size() > mostBands) {
+        reading.reason = "No se distinguen las franjas del resistor.";
+        return reading;
+    }
+    const std::vector<DecodedBands> decoded =
+        decodeBands(evidence, static_cast<float>(profile.bodyBegin), static_cast<float>(profile.bodyEnd));
+    for (const DecodedBands& d : decoded) {
+        if (reading.candidates.size() == candidatesKept)
+            break;
+        reading.candidates.push_back({d.colours, d.toleranceBand, d.fromRight, d.probability});
+    }
+    if (reading.candidates.empty()) {
+        reading.reason = "Los colores de las franjas no forman ningún código.";
+        return reading;
+    }
+    reading.sure = reading.candidates.front().probability >= sureProbability;
+    if (!reading.sure)
+        reading.reason = "No hay certeza sobre los colores de las franjas.";
+    return reading;
+}
+
+} // namespace cromohm::photo

@@ -1,0 +1,195 @@
+// Learns how each band colour looks on photos, from labelled ones, and writes
+// the table the photo reader ships with:
+//
+//     learn_band_colours LABELS.tsv > photo/band_colour_table.inc
+//
+// LABELS.tsv has the columns file, ohms, tolerance_percent, bands (colour
+// names in reading order, or empty) and set; photos lie beside it. Where the
+// bands are not given, the value's two digits and multiplier are. The bands
+// found on each photo are matched to the known colours in the direction and
+// place the current table explains best, the table is refitted from the
+// matches, and so on a few times, starting from textbook colours.
+#include "band_colours.h"
+#include "band_profile.h"
+#include "body_finder.h"
+#include "colour_words.h"
+#include "photo_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using cromohm::Colour;
+using namespace cromohm::photo;
+
+struct Example {
+    std::vector<cv::Vec3f> bands;             // found, along the body
+    std::vector<std::optional<Colour>> known; // in reading order, unknown places empty
+};
+
+constexpr int rounds = 5;
+constexpr double regularisation = 4.0; // added to the covariance's diagonal
+constexpr int fewestSamples = 4;       // below it a colour keeps its table entry
+
+std::optional<std::size_t> indexOf(Colour colour)
+{
+    for (std::size_t i = 0; i < bandColours.size(); ++i)
+        if (bandColours[i] == colour)
+            return i;
+    return std::nullopt;
+}
+
+// The colours a label gives: its bands, a gold band after three (the first
+// collection's photos all have one), or the value's digits and multiplier.
+std::vector<std::optional<Colour>> knownColours(const QString& bands, const QString& ohms, const QString& set)
+{
+    std::vector<std::optional<Colour>> known;
+    if (!bands.isEmpty()) {
+        if (const auto words = cromohm::readColourWords(bands.toStdString()); words && words->reason.empty())
+            known.assign(words->colours.begin(), words->colours.end());
+        if (known.size() == 3 && set == QLatin1String("A"))
+            known.emplace_back(Colour::Gold);
+        return known;
+    }
+    const double value = ohms.toDouble();
+    if (value <= 0)
+        return known;
+    int exponent = static_cast<int>(std::floor(std::log10(value))) - 1;
+    const long digits = std::lround(value / std::pow(10.0, exponent));
+    known = {Colour(digits / 10), Colour(digits % 10)};
+    known.emplace_back(exponent >= 0 ? std::optional(Colour(exponent))
+                                     : std::optional(exponent == -1 ? Colour::Gold : Colour::Silver));
+    known.emplace_back(std::nullopt); // a tolerance band the label does not name
+    return known;
+}
+
+std::vector<Example> examplesFrom(const QString& labelsPath)
+{
+    QFile labels(labelsPath);
+    if (!labels.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&labels);
+    const QStringList header = in.readLine().split(QLatin1Char('\t'));
+    const auto column = [&](const char* name) { return header.indexOf(QLatin1String(name)); };
+    std::vector<Example> examples;
+    while (!in.atEnd()) {
+        const QStringList row = in.readLine().split(QLatin1Char('\t'));
+        if (row.size() < header.size())
+            continue;
+        const QString path = QFileInfo(labelsPath).dir().filePath(row[column("file")]);
+        const cromohm::LoadedPhoto photo = cromohm::loadPhoto(path);
+        if (!photo.reason.isEmpty())
+            continue;
+        const cv::Mat rgb(photo.image.height(), photo.image.width(), CV_8UC3,
+                          const_cast<uchar*>(photo.image.constBits()),
+                          static_cast<std::size_t>(photo.image.bytesPerLine()));
+        const BodySearch search = findBody(rgb);
+        if (!search.body)
+            continue;
+        Example example;
+        for (const StripBand& band : findBands(*search.body).bands)
+            example.bands.push_back(band.lab);
+        example.known = knownColours(row[column("bands")], row[column("ohms")], row[column("set")]);
+        if (!example.known.empty() && example.bands.size() >= example.known.size()
+            && example.bands.size() <= example.known.size() + 2)
+            examples.push_back(std::move(example));
+    }
+    return examples;
+}
+
+// The known colours against the bands, in the direction and place the table explains best.
+std::vector<std::pair<cv::Vec3f, std::size_t>> matched(const Example& example,
+                                                       std::span<const ColourStatistics, bandColours.size()> table)
+{
+    double best = -1e300;
+    std::vector<std::pair<cv::Vec3f, std::size_t>> result;
+    const std::size_t n = example.known.size();
+    for (std::size_t offset = 0; offset + n <= example.bands.size(); ++offset) {
+        for (const bool reversed : {false, true}) {
+            double score = 0;
+            std::vector<std::pair<cv::Vec3f, std::size_t>> pairs;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t place = reversed ? example.bands.size() - 1 - (offset + i) : offset + i;
+                if (!example.known[i])
+                    continue;
+                const std::size_t colour = *indexOf(*example.known[i]);
+                score += colourLikelihoods(example.bands[place], table)[colour];
+                pairs.emplace_back(example.bands[place], colour);
+            }
+            // Stray bands left out cost what the reader charges for them.
+            score -= 16.0 * static_cast<double>(example.bands.size() - n);
+            if (score > best) {
+                best = score;
+                result = std::move(pairs);
+            }
+        }
+    }
+    return result;
+}
+
+std::array<ColourStatistics, bandColours.size()> refit(const std::vector<Example>& examples,
+                                                       const std::array<ColourStatistics, bandColours.size()>& table)
+{
+    std::array<std::vector<cv::Vec3d>, bandColours.size()> samples;
+    for (const Example& example : examples)
+        for (const auto& [lab, colour] : matched(example, table))
+            samples[colour].emplace_back(lab);
+    std::array<ColourStatistics, bandColours.size()> fitted = table;
+    for (std::size_t c = 0; c < bandColours.size(); ++c) {
+        if (static_cast<int>(samples[c].size()) < fewestSamples)
+            continue;
+        cv::Vec3d mean(0, 0, 0);
+        for (const cv::Vec3d& s : samples[c])
+            mean += s;
+        mean *= 1.0 / static_cast<double>(samples[c].size());
+        cv::Matx33d covariance = cv::Matx33d::eye() * regularisation;
+        for (const cv::Vec3d& s : samples[c]) {
+            const cv::Vec3d d = s - mean;
+            covariance += d * d.t() * (1.0 / static_cast<double>(samples[c].size()));
+        }
+        fitted[c].mean = {mean[0], mean[1], mean[2]};
+        for (int i = 0; i < 9; ++i)
+            fitted[c].covariance[static_cast<std::size_t>(i)] = covariance.val[i];
+        std::fprintf(stderr, "%-8s %4zu samples, mean %6.1f %6.1f %6.1f\n",
+                     std::string(cromohm::colourName(bandColours[c])).c_str(), samples[c].size(), mean[0], mean[1],
+                     mean[2]);
+    }
+    return fitted;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Uso: learn_band_colours LABELS.tsv > band_colour_table.inc\n");
+        return 2;
+    }
+    const std::vector<Example> examples = examplesFrom(QString::fromLocal8Bit(argv[1]));
+    std::fprintf(stderr, "%zu photos whose bands match their label\n", examples.size());
+    std::array<ColourStatistics, bandColours.size()> table;
+    std::copy(learntColours().begin(), learntColours().end(), table.begin());
+    for (int round = 0; round < rounds; ++round)
+        table = refit(examples, table);
+    std::printf("// Written by learn_band_colours from %zu labelled photos: mean and covariance of\n"
+                "// each band colour's Lab colour after white balance.\n",
+                examples.size());
+    for (std::size_t c = 0; c < bandColours.size(); ++c) {
+        const ColourStatistics& s = table[c];
+        std::printf("{{%.2f, %.2f, %.2f}, {%.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f}}, // %s\n", s.mean[0],
+                    s.mean[1], s.mean[2], s.covariance[0], s.covariance[1], s.covariance[2], s.covariance[3],
+                    s.covariance[4], s.covariance[5], s.covariance[6], s.covariance[7], s.covariance[8],
+                    std::string(cromohm::colourName(bandColours[c])).c_str());
+    }
+    return 0;
+}
