@@ -68,10 +68,13 @@ PhotoReading readPhoto(const Picture& picture)
     }
     const std::vector<DecodedBands> decoded =
         decodeBands(evidence, static_cast<float>(profile.bodyBegin), static_cast<float>(profile.bodyEnd));
+    // The likeliest few, and the likeliest from the other end, which turning the photo over shows.
     for (const DecodedBands& d : decoded) {
-        if (reading.candidates.size() == candidatesKept)
-            break;
-        reading.candidates.push_back({d.colours, d.toleranceBand, d.fromRight, d.probability});
+        const bool otherEnd = d.fromRight != decoded.front().fromRight;
+        const bool otherEndListed = std::any_of(reading.candidates.begin(), reading.candidates.end(),
+                                                [&](const PhotoCandidate& c) { return c.fromRight == d.fromRight; });
+        if (reading.candidates.size() < candidatesKept || (otherEnd && !otherEndListed))
+            reading.candidates.push_back({d.colours, d.toleranceBand, d.fromRight, d.first, d.probability});
     }
     if (reading.candidates.empty()) {
         reading.reason = "Los colores de las franjas no forman ningún código.";

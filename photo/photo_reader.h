@@ -33,6 +33,7 @@ struct PhotoCandidate {
     std::vector<Colour> colours; // in reading order
     bool toleranceBand = false;  // whether the last colour is a tolerance band that was seen
     bool fromRight = false;      // read from the far end of the body as found
+    std::size_t firstBand = 0;   // the found band it starts from, counted from the near end
     double probability = 0;      // among all candidates
 };
 

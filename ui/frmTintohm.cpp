@@ -6,6 +6,7 @@
 #include "band_colour.h"
 #include "drop_down_style.h"
 #include "own_icons.h"
+#include "photo_dialog.h"
 #include "result_summary.h"
 #include "result_texts.h"
 #include "spoken_text.h"
@@ -15,10 +16,14 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 
@@ -97,6 +102,9 @@ TForm1::TForm1(QWidget* parent)
     Comandos->openMenuFrom({ComboBox1, ComboBox2, ComboBox3, ComboBox4});
     connect(Comandos->copyValue(), &QAction::triggered, this, &TForm1::CopiarValor);
     connect(Comandos->searchByValue(), &QAction::triggered, this, &TForm1::BuscarColores);
+    connect(Comandos->readPhoto(), &QAction::triggered, this, &TForm1::LeerFoto);
+    connect(Comandos->pastePhoto(), &QAction::triggered, this, &TForm1::PegarFoto);
+    setAcceptDrops(true); // a photo dropped on the window is read
 }
 
 bool TForm1::event(QEvent* event)
@@ -240,6 +248,46 @@ void TForm1::ElegirColores(int first, int second, int multiplier, int tolerance)
     }
     Avisos->announce(
         QString::fromStdString(cromohm::bandColours(Estado) + ". " + cromohm::spokenResult(Estado, SeparadorDecimal)));
+}
+
+PhotoDialog& TForm1::LectorFotos()
+{
+    if (Fotos == nullptr) {
+        Fotos = new PhotoDialog(SeparadorDecimal, this);
+        connect(Fotos, &PhotoDialog::coloursChosen, this, &TForm1::ElegirColores);
+    }
+    return *Fotos;
+}
+
+void TForm1::LeerFoto()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Leer una foto"), QString(),
+                                     QStringLiteral("Fotos (*.jpg *.jpeg *.png *.bmp *.webp);;Todos los archivos (*)"));
+    if (!path.isEmpty())
+        LectorFotos().readFile(path);
+}
+
+void TForm1::PegarFoto()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !PhotoDialog::offersPhoto(*data)) {
+        Avisos->announce(QStringLiteral("No hay ninguna foto que pegar."));
+        return;
+    }
+    LectorFotos().readData(*data);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (PhotoDialog::offersPhoto(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    if (LectorFotos().readData(*event->mimeData()))
+        event->acceptProposedAction();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

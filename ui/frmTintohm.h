@@ -10,6 +10,7 @@
 #include "ui_frmTintohm.h"
 
 class Announcer;
+class PhotoDialog;
 class QComboBox;
 class ShapeWidget;
 class ValueSearchDialog;
@@ -36,6 +37,8 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Seleccionar(cromohm::Band band, const QComboBox& list, ShapeWidget& shape);
@@ -44,6 +47,9 @@ private:
     void CopiarValor();
     void BuscarColores();
     void ElegirColores(int first, int second, int multiplier, int tolerance);
+    void LeerFoto();
+    void PegarFoto();
+    PhotoDialog& LectorFotos();
     void AnunciarCatalogo(const QListWidget& shown);
 
     cromohm::ResistorState Estado;
@@ -52,4 +58,5 @@ private:
     Announcer* Avisos;
     bool AvisarCambios = true;             // off while the program itself sets the lists
     ValueSearchDialog* Busqueda = nullptr; // built when first used
+    PhotoDialog* Fotos = nullptr;          // built when first used
 };

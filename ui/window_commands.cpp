@@ -15,14 +15,18 @@ WindowCommands::WindowCommands(QWidget& window)
       window_(window),
       copyValue_(new QAction(QStringLiteral("&Copiar valor"), this)),
       searchByValue_(new QAction(QStringLiteral("&Buscar colores por valor..."), this)),
+      readPhoto_(new QAction(QStringLiteral("Leer una &foto..."), this)),
+      pastePhoto_(new QAction(QStringLiteral("&Pegar una foto"), this)),
       about_(new QAction(QStringLiteral("&Acerca de Cromohm"), this))
 {
     copyValue_->setShortcut(QKeySequence::Copy);
     searchByValue_->setShortcut(QKeySequence::Find);
+    readPhoto_->setShortcut(QKeySequence::Open);
+    pastePhoto_->setShortcut(QKeySequence::Paste);
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
     // Anywhere in the window; a title being renamed keeps Ctrl+C for its own text.
-    for (QAction* action : {copyValue_, searchByValue_, menuKey}) {
+    for (QAction* action : {copyValue_, searchByValue_, readPhoto_, pastePhoto_, menuKey}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window.addAction(action);
     }
@@ -34,7 +38,7 @@ void WindowCommands::showMenu(QPoint globalPosition)
 {
     if (menu_ == nullptr) {
         menu_ = new QMenu(&window_);
-        menu_->addActions({copyValue_, searchByValue_});
+        menu_->addActions({copyValue_, searchByValue_, readPhoto_});
         menu_->addSeparator();
         menu_->addAction(about_);
     }

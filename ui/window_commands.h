@@ -10,9 +10,9 @@ class QMenu;
 class QWidget;
 
 // The window's commands beyond the design, reached through keys and a
-// context menu: copying the value (Ctrl+C), the value search (Ctrl+F) and
-// the program's credits. The menu opens on a right-click, on the menu key
-// and on Shift+F10.
+// context menu: copying the value (Ctrl+C), the value search (Ctrl+F),
+// reading a photo (Ctrl+O, or Ctrl+V for one copied) and the program's credits. The menu opens on a right-click, on the
+// menu key and on Shift+F10.
 class WindowCommands : public QObject {
     Q_OBJECT
 
@@ -21,6 +21,8 @@ public:
 
     QAction* copyValue() const { return copyValue_; }
     QAction* searchByValue() const { return searchByValue_; }
+    QAction* readPhoto() const { return readPhoto_; }
+    QAction* pastePhoto() const { return pastePhoto_; }
     QAction* about() const { return about_; }
 
     // Opens the context menu at a point of the screen.
@@ -39,6 +41,8 @@ private:
     QWidget& window_;
     QAction* copyValue_;
     QAction* searchByValue_;
+    QAction* readPhoto_;
+    QAction* pastePhoto_;
     QAction* about_;
     QMenu* menu_ = nullptr; // built when first opened
 };
