@@ -124,6 +124,19 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
     }
 }
 
+// The value bands start nearer their end of the body than the last band
+// lies to the other: where a tolerance band was not seen, its room shows.
+double clusterPrior(std::span<const BandEvidence> bands, float length)
+{
+    const float lead = bands.front().begin;
+    const float trail = length - bands.back().end;
+    if (trail > 1.5F * lead)
+        return gapReward;
+    if (lead > 1.5F * trail)
+        return -gapReward;
+    return 0;
+}
+
 } // namespace
 
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd)
@@ -146,8 +159,8 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                 const DecodedBands base{{}, false, fromRight, first, count, 0};
                 // Three bands: three value bands, or a tolerance band not seen.
                 const bool withTolerance = count >= 4;
-                scoreSequence(ordered, placesOf(count, withTolerance), withTolerance, base,
-                              stray + (withTolerance ? gapPrior(ordered) : 0), scored);
+                const double prior = withTolerance ? gapPrior(ordered) : clusterPrior(ordered, bodyEnd - bodyBegin);
+                scoreSequence(ordered, placesOf(count, withTolerance), withTolerance, base, stray + prior, scored);
             }
         }
     }

@@ -11,7 +11,8 @@ namespace cromohm::photo {
 
 namespace {
 
-constexpr float bandDistance = 9.F; // Lab distance from the body that makes a band
+constexpr float bandDistance = 9.F;       // Lab distance from the body that makes a band
+constexpr float faintBandDistance = 4.5F; // the same for a tolerance band sought where one is missing
 
 float distance(const cv::Vec3f& a, const cv::Vec3f& b)
 {
@@ -73,6 +74,53 @@ std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, st
     return colours;
 }
 
+// Cuts the runs of columns whose colour lies far enough from the body's.
+struct Runs {
+    const std::vector<float>& away;
+    const std::vector<cv::Vec3f>& colours;
+    const BandProfile& profile;
+    int narrowest = 2; // narrower runs are noise
+    int joinable = 1;  // runs this close are one band
+
+    std::vector<StripBand> find(int from, int to, float threshold) const
+    {
+        std::vector<StripBand> runs;
+        for (int x = from; x < to;) {
+            if (away[static_cast<std::size_t>(x)] <= threshold) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < to && away[static_cast<std::size_t>(end)] > threshold)
+                ++end;
+            if (!runs.empty() && x - runs.back().end <= joinable)
+                runs.back().end = end;
+            else
+                runs.push_back({x, end, {}});
+            x = end;
+        }
+        std::vector<StripBand> bands;
+        for (StripBand& run : runs)
+            if (run.end - run.begin >= narrowest && withColour(run))
+                bands.push_back(run);
+        return bands;
+    }
+
+    // Gives the run its colour, from its core away from the blurred edges; false
+    // for the body's rounded ends, its own colour in shadow: darker, no other hue.
+    bool withColour(StripBand& run) const
+    {
+        const int margin = (run.end - run.begin) / 4;
+        cv::Vec3f sum(0, 0, 0);
+        for (int x = run.begin + margin; x < run.end - margin; ++x)
+            sum += colours[static_cast<std::size_t>(x)];
+        run.lab = sum * (1.F / static_cast<float>(run.end - run.begin - 2 * margin));
+        const bool atAnEnd = run.begin == profile.bodyBegin || run.end == profile.bodyEnd;
+        const float hueShift = std::hypot(run.lab[1] - profile.bodyLab[1], run.lab[2] - profile.bodyLab[2]);
+        return !(atAnEnd && hueShift < 8.F && run.lab[0] > 45.F);
+    }
+};
+
 // The body's colour: the one most columns come close to.
 cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end)
 {
@@ -126,38 +174,26 @@ BandProfile findBands(const Body& body)
         away[static_cast<std::size_t>(x)] = distance(colours[static_cast<std::size_t>(x)], profile.bodyLab);
 
     const int length = profile.bodyEnd - profile.bodyBegin;
-    const int narrowest = std::max(2, length / 70);
-    const int joinable = std::max(1, length / 100);
-    std::vector<StripBand> runs;
-    for (int x = profile.bodyBegin; x < profile.bodyEnd;) {
-        if (away[static_cast<std::size_t>(x)] <= bandDistance) {
-            ++x;
-            continue;
+    const Runs runs{away, colours, profile, std::max(2, length / 70), std::max(1, length / 100)};
+    profile.bands = runs.find(profile.bodyBegin, profile.bodyEnd, bandDistance);
+    if (!profile.bands.empty()) {
+        // A faint tolerance band (gold, silver on a light body) is sought again, more
+        // keenly, in the room beyond the outer bands.
+        const int nearRoom = profile.bands.front().begin - profile.bodyBegin;
+        const int farRoom = profile.bodyEnd - profile.bands.back().end;
+        const int spread = profile.bands.back().end - profile.bands.front().begin;
+        const int room = std::max(length / 8, spread / 3);
+        if (farRoom >= room && farRoom >= nearRoom) {
+            const auto faint =
+                runs.find(profile.bands.back().end + runs.joinable + 1, profile.bodyEnd, faintBandDistance);
+            if (!faint.empty())
+                profile.bands.push_back(faint.front());
+        } else if (nearRoom >= room) {
+            const auto faint =
+                runs.find(profile.bodyBegin, profile.bands.front().begin - runs.joinable - 1, faintBandDistance);
+            if (!faint.empty())
+                profile.bands.insert(profile.bands.begin(), faint.back());
         }
-        int end = x;
-        while (end < profile.bodyEnd && away[static_cast<std::size_t>(end)] > bandDistance)
-            ++end;
-        if (!runs.empty() && x - runs.back().end <= joinable)
-            runs.back().end = end;
-        else
-            runs.push_back({x, end, {}});
-        x = end;
-    }
-    for (StripBand& run : runs) {
-        if (run.end - run.begin < narrowest)
-            continue;
-        // The body's rounded ends are its own colour in shadow: darker, no other hue.
-        const bool atAnEnd = run.begin == profile.bodyBegin || run.end == profile.bodyEnd;
-        // The run's core, away from the blurred edges.
-        const int margin = (run.end - run.begin) / 4;
-        cv::Vec3f sum(0, 0, 0);
-        for (int x = run.begin + margin; x < run.end - margin; ++x)
-            sum += colours[static_cast<std::size_t>(x)];
-        run.lab = sum * (1.F / static_cast<float>(run.end - run.begin - 2 * margin));
-        const float hueShift = std::hypot(run.lab[1] - profile.bodyLab[1], run.lab[2] - profile.bodyLab[2]);
-        if (atAnEnd && hueShift < 8.F && run.lab[0] > 45.F)
-            continue;
-        profile.bands.push_back(run);
     }
     return profile;
 }

@@ -1,0 +1,121 @@
+#include "drawn_resistor.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using cromohm::Colour;
+
+// How each band colour looks on a photo under white light.
+const std::map<Colour, cv::Scalar> paint = {
+    {Colour::Black, {50, 48, 50}},    {Colour::Brown, {138, 84, 70}},   {Colour::Red, {200, 74, 66}},
+    {Colour::Orange, {222, 106, 54}}, {Colour::Yellow, {226, 180, 78}}, {Colour::Green, {56, 95, 76}},
+    {Colour::Blue, {48, 72, 125}},    {Colour::Violet, {90, 64, 140}},  {Colour::Grey, {118, 118, 122}},
+    {Colour::White, {214, 210, 212}}, {Colour::Gold, {186, 170, 130}},  {Colour::Silver, {168, 172, 180}},
+};
+
+constexpr double pi = 3.14159265358979;
+
+// Where each band lies along the body, as a share of its length: digits and
+// multiplier close together from one end, the tolerance apart near the other.
+std::vector<double> bandPlaces(std::size_t count)
+{
+    switch (count) {
+    case 3:
+        return {0.22, 0.36, 0.50};
+    case 4:
+        return {0.22, 0.36, 0.50, 0.78};
+    case 5:
+        return {0.18, 0.30, 0.42, 0.54, 0.80};
+    default:
+        return {0.16, 0.27, 0.38, 0.49, 0.70, 0.84};
+    }
+}
+
+void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
+{
+    const double radians = scene.angle * pi / 180.0;
+    const cv::Point2d along(std::cos(radians), -std::sin(radians));
+    const cv::Point2d across(-along.y, along.x);
+    const double length = scene.bodyLength;
+    const double width = length / 3.2;
+    const auto quad = [&](double from, double to, double halfWidth) {
+        std::vector<cv::Point> points;
+        for (const auto& [u, v] : {std::pair{from, -halfWidth}, {to, -halfWidth}, {to, halfWidth}, {from, halfWidth}}) {
+            const cv::Point2d p = centre + along * ((u - 0.5) * length) + across * v;
+            points.emplace_back(cvRound(p.x * 16), cvRound(p.y * 16));
+        }
+        return points;
+    };
+    const cv::Scalar body(scene.body[0], scene.body[1], scene.body[2]);
+    // The leads, then the body with its wider ends.
+    const cv::Point2d leadStart = centre - along * length * 1.4;
+    const cv::Point2d leadEnd = centre + along * length * 1.4;
+    cv::line(canvas, leadStart, leadEnd, cv::Scalar(150, 150, 155), std::max(2, scene.bodyLength / 60), cv::LINE_AA);
+    cv::fillConvexPoly(canvas, quad(0.0, 1.0, width * 0.42), body, cv::LINE_AA, 4);
+    cv::fillConvexPoly(canvas, quad(0.0, 0.3, width * 0.5), body, cv::LINE_AA, 4);
+    cv::fillConvexPoly(canvas, quad(0.7, 1.0, width * 0.5), body, cv::LINE_AA, 4);
+    const std::vector<double> places = bandPlaces(scene.bands.size());
+    const double bandWidth = 0.06;
+    for (std::size_t i = 0; i < scene.bands.size(); ++i) {
+        const double halfWidth = (places[i] < 0.3 || places[i] > 0.7) ? width * 0.5 : width * 0.42;
+        cv::fillConvexPoly(canvas, quad(places[i] - bandWidth / 2, places[i] + bandWidth / 2, halfWidth),
+                           paint.at(scene.bands[i]), cv::LINE_AA, 4);
+    }
+    if (scene.glare) {
+        // A highlight along the body, and a lamp's reflection on the backdrop beside it.
+        const cv::Point2d a = centre - along * (length * 0.45) - across * (width * 0.22);
+        const cv::Point2d b = centre + along * (length * 0.45) - across * (width * 0.22);
+        cv::line(canvas, a, b, cv::Scalar(250, 250, 250), std::max(1, scene.bodyLength / 80), cv::LINE_AA);
+        cv::circle(canvas, centre + across * (width * 1.6) + along * (length * 0.2), scene.bodyLength / 8,
+                   cv::Scalar(255, 255, 255), cv::FILLED, cv::LINE_AA);
+    }
+}
+
+void finish(cv::Mat& canvas, const Scene& scene)
+{
+    cv::Mat channels[3];
+    cv::split(canvas, channels);
+    for (int c = 0; c < 3; ++c)
+        channels[c].convertTo(channels[c], CV_8U, scene.cast[c]);
+    cv::merge(channels, 3, canvas);
+    if (scene.blur > 0)
+        cv::GaussianBlur(canvas, canvas, cv::Size(), scene.blur);
+    if (scene.noise > 0) {
+        cv::Mat noise(canvas.size(), CV_16SC3);
+        cv::theRNG().state = 20261214;
+        cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(scene.noise));
+        cv::Mat noisy;
+        canvas.convertTo(noisy, CV_16SC3);
+        noisy += noise;
+        noisy.convertTo(canvas, CV_8UC3);
+    }
+}
+
+} // namespace
+
+cv::Mat drawResistor(const Scene& scene)
+{
+    cv::Mat canvas(scene.size, CV_8UC3, cv::Scalar(238, 238, 236));
+    drawBody(canvas, scene, cv::Point2d(scene.size.width / 2.0, scene.size.height / 2.0));
+    if (scene.closeCrop) {
+        const int width = static_cast<int>(scene.bodyLength / 3.2 * 0.84);
+        canvas = canvas(cv::Rect((scene.size.width - scene.bodyLength) / 2 + 4, (scene.size.height - width) / 2,
+                                 scene.bodyLength - 8, width))
+                     .clone();
+    }
+    finish(canvas, scene);
+    return canvas;
+}
+
+cv::Mat drawTwoResistors(const Scene& scene)
+{
+    cv::Mat canvas(scene.size, CV_8UC3, cv::Scalar(238, 238, 236));
+    drawBody(canvas, scene, cv::Point2d(scene.size.width / 2.0, scene.size.height * 0.3));
+    drawBody(canvas, scene, cv::Point2d(scene.size.width / 2.0, scene.size.height * 0.7));
+    finish(canvas, scene);
+    return canvas;
+}

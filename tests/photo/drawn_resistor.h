@@ -1,0 +1,29 @@
+#pragma once
+
+#include "code_colours.h"
+
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+// Resistors drawn the way a camera sees them, with known bands: any angle,
+// size and body colour, on a light backdrop or cropped to the body, with a
+// colour cast, blur, noise and glare.
+struct Scene {
+    std::vector<cromohm::Colour> bands;
+    double angle = 0;     // degrees, counter-clockwise
+    int bodyLength = 240; // pixels
+    cv::Vec3b body{215, 190, 150};
+    cv::Vec3d cast{1, 1, 1}; // channel gains over the whole picture
+    double blur = 0;         // Gaussian sigma, pixels
+    double noise = 0;        // Gaussian sigma, levels
+    bool glare = false;      // a lamp's reflection beside the body, and a highlight along it
+    bool closeCrop = false;  // the picture is the body alone
+    cv::Size size{1280, 720};
+};
+
+// RGB, 8 bits a channel.
+cv::Mat drawResistor(const Scene& scene);
+
+// Two resistors side by side.
+cv::Mat drawTwoResistors(const Scene& scene);

@@ -1,0 +1,126 @@
+#include "drawn_resistor.h"
+#include "photo_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using cromohm::Colour;
+using namespace cromohm::photo;
+
+PhotoReading read(const cv::Mat& rgb)
+{
+    return readPhoto({rgb.cols, rgb.rows, static_cast<std::ptrdiff_t>(rgb.step), rgb.data});
+}
+
+const std::vector<Colour> yellowVioletRedGold{Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold};
+
+struct Case {
+    const char* what;
+    Scene scene;
+    bool sure = true; // false where close colours leave the reader unsure, though right first
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+std::string described(const PhotoReading& reading)
+{
+    std::string text = reading.reason;
+    for (const PhotoCandidate& c : reading.candidates) {
+        text += "\n ";
+        for (const Colour colour : c.colours)
+            text += std::string(cromohm::colourName(colour)) + " ";
+        text += std::to_string(c.probability);
+    }
+    return text;
+}
+
+class DrawnResistor : public testing::TestWithParam<Case> { };
+
+// Read in the code's own order whatever way the resistor lies: the tolerance
+// band's end is the far end.
+TEST_P(DrawnResistor, IsReadInReadingOrder)
+{
+    const Scene& scene = GetParam().scene;
+    const PhotoReading reading = read(drawResistor(scene));
+    EXPECT_EQ(reading.sure, GetParam().sure) << described(reading);
+    ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+    EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+    EXPECT_EQ(reading.candidates.front().toleranceBand, scene.bands.size() >= 4);
+    EXPECT_EQ(reading.bands.size(), scene.bands.size());
+    EXPECT_EQ(reading.outline.size(), 4U);
+}
+
+Scene with(std::vector<Colour> bands, auto change)
+{
+    Scene scene;
+    scene.bands = std::move(bands);
+    change(scene);
+    return scene;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, DrawnResistor,
+    testing::Values(Case{"level", with(yellowVioletRedGold, [](Scene&) {})},
+                    Case{"turned30", with(yellowVioletRedGold, [](Scene& s) { s.angle = 30; })},
+                    Case{"upright", with(yellowVioletRedGold, [](Scene& s) { s.angle = 90; })},
+                    Case{"reversed", with(yellowVioletRedGold, [](Scene& s) { s.angle = 180; })},
+                    Case{"turned135", with(yellowVioletRedGold, [](Scene& s) { s.angle = 135; })},
+                    Case{"small", with(yellowVioletRedGold, [](Scene& s) { s.bodyLength = 120; })},
+                    Case{"large", with(yellowVioletRedGold,
+                                       [](Scene& s) {
+                                           s.bodyLength = 560;
+                                           s.size = {1920, 1080};
+                                       })},
+                    Case{"brownBlackOrange",
+                         with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold}, [](Scene&) {}), false},
+                    Case{"fiveBandsOnBlue",
+                         with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
+                              [](Scene& s) {
+                                  s.body = {80, 150, 210};
+                              }),
+                         false},
+                    Case{"warmCast", with(yellowVioletRedGold,
+                                          [](Scene& s) {
+                                              s.cast = {1.0, 0.9, 0.75};
+                                          })},
+                    Case{"coolCast", with(yellowVioletRedGold,
+                                          [](Scene& s) {
+                                              s.cast = {0.8, 0.92, 1.0};
+                                          })},
+                    Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
+                    Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
+                    Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+
+TEST(PhotoReader, SaysWhenThereIsNoResistor)
+{
+    const cv::Mat blank(480, 640, CV_8UC3, cv::Scalar(238, 238, 236));
+    const PhotoReading reading = read(blank);
+    EXPECT_FALSE(reading.sure);
+    EXPECT_TRUE(reading.candidates.empty());
+    EXPECT_EQ(reading.reason, "No se encuentra ningún resistor en la foto.");
+}
+
+TEST(PhotoReader, SaysWhenThereAreSeveral)
+{
+    Scene scene;
+    scene.bands = yellowVioletRedGold;
+    scene.bodyLength = 200;
+    const PhotoReading reading = read(drawTwoResistors(scene));
+    EXPECT_FALSE(reading.sure);
+    EXPECT_EQ(reading.reason, "Hay varios resistores en la foto; fotografíe uno solo.");
+}
+
+TEST(PhotoReader, RefusesPicturesTooSmallToHoldOne)
+{
+    const cv::Mat tiny(8, 8, CV_8UC3, cv::Scalar(0, 0, 0));
+    const PhotoReading reading = read(tiny);
+    EXPECT_FALSE(reading.sure);
+    EXPECT_FALSE(reading.reason.empty());
+}
+
+} // namespace
