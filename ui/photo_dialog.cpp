@@ -32,7 +32,9 @@ PhotoDialog::PhotoDialog(std::string decimalSeparator, QWidget* parent)
     setupUi(this);
     Botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
     Botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    // Enter accepts from the readings too; turning over takes a click or Alt+D.
     Botones->button(QDialogButtonBox::Ok)->setDefault(true);
+    DarVuelta->setAutoDefault(false);
     const int twoLines = 2 * fontMetrics().lineSpacing();
     for (QLabel* label : {Lectura, Motivo})
         label->setFixedHeight(twoLines);
@@ -153,6 +155,8 @@ void PhotoDialog::showResult(int generation, const Result& result)
     }
     showCandidates();
     drawPhoto();
+    if (!candidates_.empty())
+        Candidatos->setFocus(); // the arrows choose, Enter accepts
     announcer_->announce(spoken(Lectura->text()));
     emit photoShown();
 }

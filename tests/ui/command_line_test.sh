@@ -20,7 +20,7 @@ check() {
     fi
 }
 
-check "--help" 0 "Uso: cromohm [--help | --version | --decode TEXTO...]" --help
+check "--help" 0 "Uso: cromohm [--help | --version | --decode TEXTO... | --photo FOTO...]" --help
 check "--help documents --decode" 0 "EIA-96" --help
 check "--help says what it is" 0 "código de colores" --help
 check "--help names the version" 0 "$version" --help
@@ -65,4 +65,22 @@ out=$(env -u DISPLAY LC_ALL=C.UTF-8 "$program" --decode 4k7)
 
 output=$("$program" --bogus 2>&1)
 [[ $(wc -l <<<"$output") -eq 1 ]] || { echo "an unknown argument gets more than one line: $output"; failures=$((failures + 1)); }
+# --photo: a clear reason for each file it cannot read, on standard error, and the others still read.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+: >"$scratch/empty.jpg"
+echo "not a picture" >"$scratch/notes.jpg"
+printf '\xff\xd8\xff\xe0\x00\x10JFIF\x00' >"$scratch/truncated.jpg"
+# A PNG whose header claims 30000 x 30000 pixels: refused before it is decoded.
+printf '\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x00\x75\x30\x00\x00\x75\x30\x08\x02\x00\x00\x00\xe9\x45\x6f\xed\x00\x00\x00\x00IDAT\x35\xaf\x06\x1e' >"$scratch/huge.png"
+check "--photo without a photo" 2 "falta la foto que leer" --photo
+check "--photo of an empty file" 1 "$scratch/empty.jpg: El archivo está vacío." --photo "$scratch/empty.jpg"
+check "--photo of a text file" 1 "$scratch/notes.jpg: No es una imagen que se pueda leer" --photo "$scratch/notes.jpg"
+check "--photo of a truncated JPEG" 1 "$scratch/truncated.jpg: La imagen está dañada o incompleta." --photo "$scratch/truncated.jpg"
+check "--photo of a huge PNG" 1 "$scratch/huge.png: La imagen es demasiado grande: 30000 × 30000 píxeles." --photo "$scratch/huge.png"
+check "--photo of a folder" 1 "$scratch: Es una carpeta, no una foto." --photo "$scratch"
+check "--photo of a missing file" 1 "$scratch/none.png: No existe el archivo." --photo "$scratch/none.png"
+lines=$(env -u DISPLAY "$program" --photo "$scratch/empty.jpg" "$scratch" "$scratch/notes.jpg" 2>&1 | wc -l)
+[[ $lines -eq 3 ]] || { echo "--photo did not answer for each of three files: $lines lines"; failures=$((failures + 1)); }
+
 exit $((failures > 0))

@@ -1,0 +1,98 @@
+#include "drawn_resistor.h"
+#include "frmTintohm.h"
+#include "window_probe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+// Reading a photo from the window: pasted or dropped, read away from the
+// interface, shown, and applied to the lists or not.
+class PhotoDialogTest : public ShownWindowTest {
+    Q_OBJECT
+
+private:
+    QComboBox* list(int n) const { return component<QComboBox>(*form, QStringLiteral("ComboBox%1").arg(n)); }
+
+    static QImage drawn(std::vector<cromohm::Colour> bands)
+    {
+        Scene scene;
+        scene.bands = std::move(bands);
+        const cv::Mat rgb = drawResistor(scene);
+        return QImage(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888).copy();
+    }
+
+    // Pastes a picture with Ctrl+V and waits until the dialog shows its reading.
+    QDialog* paste(const QImage& image)
+    {
+        QGuiApplication::clipboard()->setImage(image);
+        QTest::keyClick(list(1), Qt::Key_V, Qt::ControlModifier);
+        auto* dialog = form->findChild<QDialog*>(QStringLiteral("PhotoDialog"));
+        if (dialog == nullptr || !dialog->isVisible())
+            qFatal("Ctrl+V opened no dialog");
+        QSignalSpy shown(dialog, SIGNAL(photoShown()));
+        if (!shown.wait(20000))
+            qFatal("the photo was never shown");
+        return dialog;
+    }
+
+private slots:
+    void aPastedPhotoIsReadAndAcceptedIntoTheLists()
+    {
+        QDialog* dialog = paste(
+            drawn({cromohm::Colour::Yellow, cromohm::Colour::Violet, cromohm::Colour::Red, cromohm::Colour::Gold}));
+        QCOMPARE(caption(*dialog, QStringLiteral("Lectura")),
+                 QStringLiteral("Lectura: 4.7 k\u03A9 \u00B15 % (amarillo, violeta, rojo, dorado)"));
+        QVERIFY(component<QListWidget>(*dialog, QStringLiteral("Candidatos"))->count() >= 1);
+        QVERIFY(!component<QLabel>(*dialog, QStringLiteral("Foto"))->pixmap().isNull());
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(list(2)->currentText(), QStringLiteral("Violeta"));
+        QCOMPARE(caption(*form, QStringLiteral("lblValorKOhms")), QStringLiteral("4.7"));
+    }
+
+    void escapeChangesNothing()
+    {
+        const auto lists = [this] {
+            return QStringList{list(1)->currentText(), list(2)->currentText(), list(3)->currentText(),
+                               list(4)->currentText()};
+        };
+        const QStringList before = lists();
+        QDialog* dialog = paste(
+            drawn({cromohm::Colour::Brown, cromohm::Colour::Black, cromohm::Colour::Orange, cromohm::Colour::Silver}));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(lists(), before);
+    }
+
+    void aPictureWithoutAResistorSaysSo()
+    {
+        QImage blank(640, 480, QImage::Format_RGB888);
+        blank.fill(QColor(238, 238, 236));
+        QDialog* dialog = paste(blank);
+        QCOMPARE(caption(*dialog, QStringLiteral("Lectura")),
+                 QStringLiteral("No se encuentra ningún resistor en la foto."));
+        QVERIFY(!component<QDialogButtonBox>(*dialog, QStringLiteral("Botones"))
+                     ->button(QDialogButtonBox::Ok)
+                     ->isEnabled());
+    }
+
+    void pastedTextOpensNothing()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("4k7"));
+        QTest::keyClick(list(1), Qt::Key_V, Qt::ControlModifier);
+        const auto* dialog = form->findChild<QDialog*>(QStringLiteral("PhotoDialog"));
+        QVERIFY(dialog == nullptr || !dialog->isVisible());
+    }
+};
+
+QTEST_MAIN(PhotoDialogTest)
+#include "photo_dialog_test.moc"
