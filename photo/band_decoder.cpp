@@ -79,6 +79,45 @@ double gapPrior(std::span<const BandEvidence> bands)
     return 0;
 }
 
+// How common a marking is, apart from its colours' fit: multipliers beyond
+// ten megohms, the finest tolerances and temperature coefficients are rare;
+// four-band parts mostly carry gold or silver, five-band parts brown or red.
+double markingPrior(const std::vector<Colour>& colours, bool toleranceBand)
+{
+    const std::size_t count = colours.size();
+    const std::size_t multiplierPlace = count >= 5 ? 3 : 2;
+    double prior = 0;
+    const int exponent = multiplierOf(colours[multiplierPlace]).value_or(0);
+    if (exponent >= 8)
+        prior -= 6;
+    else if (exponent == 7)
+        prior -= 3;
+    if (toleranceBand) {
+        const Colour tolerance = colours[multiplierPlace + 1];
+        const bool fourBands = count == 4;
+        switch (tolerance) {
+        case Colour::Gold:
+            prior -= fourBands ? 0 : 1.5;
+            break;
+        case Colour::Silver:
+            prior -= fourBands ? 1 : 3;
+            break;
+        case Colour::Brown:
+            prior -= fourBands ? 2 : 0;
+            break;
+        case Colour::Red:
+            prior -= fourBands ? 2.5 : 1;
+            break;
+        default:
+            prior -= fourBands ? 5 : 3;
+            break;
+        }
+    }
+    if (count == 6)
+        prior -= 3;
+    return prior;
+}
+
 // Tries every admitted colour sequence of these bands, keeping the best per sequence's value.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
                    DecodedBands base, double prior, std::vector<Scored>& out)
@@ -111,6 +150,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
                 reading.tolerance = code.code->tolerance;
             if (!inItsSeries(reading))
                 score -= outOfSeriesCost;
+            score += markingPrior(colours, toleranceBand);
             DecodedBands decoded = base;
             decoded.colours = std::move(colours);
             decoded.toleranceBand = toleranceBand;

@@ -46,6 +46,35 @@ cv::Vec3f whiteGains(const Body& body)
     return gains;
 }
 
+cv::Mat balancedLab(const cv::Mat& strip, const cv::Vec3f& gains)
+{
+    cv::Mat balanced;
+    strip.convertTo(balanced, CV_32FC3);
+    balanced = balanced.mul(cv::Scalar(gains[0], gains[1], gains[2]));
+    cv::min(balanced, 255.F, balanced);
+    balanced *= 1.0 / 255.0;
+    cv::Mat lab;
+    cv::cvtColor(balanced, lab, cv::COLOR_RGB2Lab);
+    return lab;
+}
+
+// RGB from 0 to 1.
+cv::Vec3f labToRgb(const cv::Vec3f& lab)
+{
+    const cv::Mat one(1, 1, CV_32FC3, cv::Scalar(lab[0], lab[1], lab[2]));
+    cv::Mat rgb;
+    cv::cvtColor(one, rgb, cv::COLOR_Lab2RGB);
+    return rgb.at<cv::Vec3f>(0, 0);
+}
+
+// The usual body colour under white light, and what comes near it.
+const cv::Vec3f beige(88.F, -4.F, 21.F);
+
+bool isBeige(const cv::Vec3f& lab)
+{
+    return lab[0] > 45.F && lab[1] > -8.F && lab[1] < 35.F && lab[2] > 8.F && lab[2] < 45.F;
+}
+
 // Each column's colour: the middle of the body's width, trimmed of its
 // brightest and darkest pixels (glare, shadow).
 std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, std::vector<float>& coverage)
@@ -81,6 +110,7 @@ struct Runs {
     const BandProfile& profile;
     int narrowest = 2; // narrower runs are noise
     int joinable = 1;  // runs this close are one band
+    bool closeCrop = false;
 
     std::vector<StripBand> find(int from, int to, float threshold) const
     {
@@ -106,18 +136,32 @@ struct Runs {
         return bands;
     }
 
-    // Gives the run its colour, from its core away from the blurred edges; false
-    // for the body's rounded ends, its own colour in shadow: darker, no other hue.
+    // Gives the run its colour: that of its columns furthest from the body's,
+    // away from the blurred edges and from shading the run took in.
     bool withColour(StripBand& run) const
     {
-        const int margin = (run.end - run.begin) / 4;
+        std::vector<int> columns(static_cast<std::size_t>(run.end - run.begin));
+        std::iota(columns.begin(), columns.end(), run.begin);
+        std::sort(columns.begin(), columns.end(), [&](int a, int b) {
+            return away[static_cast<std::size_t>(a)] > away[static_cast<std::size_t>(b)];
+        });
+        const std::size_t core = std::max<std::size_t>(1, columns.size() / 2);
         cv::Vec3f sum(0, 0, 0);
-        for (int x = run.begin + margin; x < run.end - margin; ++x)
-            sum += colours[static_cast<std::size_t>(x)];
-        run.lab = sum * (1.F / static_cast<float>(run.end - run.begin - 2 * margin));
+        for (std::size_t i = 0; i < core; ++i)
+            sum += colours[static_cast<std::size_t>(columns[i])];
+        run.lab = sum * (1.F / static_cast<float>(core));
         const bool atAnEnd = run.begin == profile.bodyBegin || run.end == profile.bodyEnd;
+        const int nearness = (profile.bodyEnd - profile.bodyBegin) / 14;
+        const bool nearAnEnd = run.begin - profile.bodyBegin < nearness || profile.bodyEnd - run.end < nearness;
         const float hueShift = std::hypot(run.lab[1] - profile.bodyLab[1], run.lab[2] - profile.bodyLab[2]);
-        return !(atAnEnd && hueShift < 8.F && run.lab[0] > 45.F);
+        // A close crop's ends are the body's rounded caps and what lies beyond them.
+        if (atAnEnd && closeCrop)
+            return false;
+        // Where a lead leaves the body it shines.
+        if (atAnEnd && run.lab[0] > profile.bodyLab[0] - 12.F)
+            return false;
+        // The body's rounded ends are its own colour in shadow: darker, no other hue.
+        return !(nearAnEnd && hueShift < 8.F && run.lab[0] > 45.F);
     }
 };
 
@@ -146,17 +190,10 @@ cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end
 
 BandProfile findBands(const Body& body)
 {
-    const cv::Vec3f gains = whiteGains(body);
-    cv::Mat balanced;
-    body.strip.convertTo(balanced, CV_32FC3);
-    balanced = balanced.mul(cv::Scalar(gains[0], gains[1], gains[2]));
-    cv::min(balanced, 255.F, balanced);
-    balanced *= 1.0 / 255.0;
-    cv::Mat lab;
-    cv::cvtColor(balanced, lab, cv::COLOR_RGB2Lab);
-
+    cv::Vec3f gains = whiteGains(body);
+    cv::Mat lab = balancedLab(body.strip, gains);
     std::vector<float> coverage;
-    const std::vector<cv::Vec3f> colours = columnColours(lab, body.stripMask, coverage);
+    std::vector<cv::Vec3f> colours = columnColours(lab, body.stripMask, coverage);
     BandProfile profile;
     const int columns = lab.cols;
     profile.bodyBegin = 0;
@@ -168,13 +205,24 @@ BandProfile findBands(const Body& body)
     if (profile.bodyEnd - profile.bodyBegin < 8)
         return profile;
     profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
+    // Most bodies are the same beige: where this one is beige, it balances the
+    // colours again, for cameras whose colours the backdrop alone does not set right.
+    if (isBeige(profile.bodyLab)) {
+        const cv::Vec3f bodyRgb = labToRgb(profile.bodyLab);
+        const cv::Vec3f beigeRgb = labToRgb(beige);
+        for (int c = 0; c < 3; ++c)
+            gains[c] *= beigeRgb[c] / std::max(bodyRgb[c], 0.02F);
+        lab = balancedLab(body.strip, gains);
+        colours = columnColours(lab, body.stripMask, coverage);
+        profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
+    }
 
     std::vector<float> away(static_cast<std::size_t>(columns), 0.F);
     for (int x = profile.bodyBegin; x < profile.bodyEnd; ++x)
         away[static_cast<std::size_t>(x)] = distance(colours[static_cast<std::size_t>(x)], profile.bodyLab);
 
     const int length = profile.bodyEnd - profile.bodyBegin;
-    const Runs runs{away, colours, profile, std::max(2, length / 70), std::max(1, length / 100)};
+    const Runs runs{away, colours, profile, std::max(2, length / 70), std::max(1, length / 100), !body.backdrop};
     profile.bands = runs.find(profile.bodyBegin, profile.bodyEnd, bandDistance);
     if (!profile.bands.empty()) {
         // A faint tolerance band (gold, silver on a light body) is sought again, more
