@@ -18,7 +18,9 @@ namespace {
 // density of a uniform spread over the Lab colours bands have.
 constexpr double strayBandScore = -16.0;
 constexpr double outOfSeriesCost = 5.0;   // a value outside the series its tolerance implies
-constexpr double gapReward = 2.0;         // a wider gap before the tolerance band
+constexpr double gapReward = 2.0;         // bands nearer one end, where no tolerance band was seen
+constexpr double gapWeight = 3.0;         // per unit of the log of the ratio of the tolerance gap to the first
+constexpr double gapLimit = 4.0;
 constexpr double temperature = 1.5;       // spreads the scores into probabilities
 constexpr std::size_t coloursPerBand = 4; // the likeliest colours tried for each band
 
@@ -61,22 +63,16 @@ struct Scored {
     ExactValue ohms;
 };
 
-// The gap before the last band against the others: a tolerance band stands apart.
+// The gap before the last band against the first gap: a tolerance band stands
+// apart. Graded, since the gaps are measured and not known.
 double gapPrior(std::span<const BandEvidence> bands)
 {
     if (bands.size() < 4)
         return 0;
-    std::vector<float> gaps;
-    for (std::size_t i = 1; i < bands.size(); ++i)
-        gaps.push_back(bands[i].begin - bands[i - 1].end);
-    const float last = gaps.back();
-    const float first = gaps.front();
-    const float others = std::accumulate(gaps.begin(), gaps.end() - 1, 0.F) / static_cast<float>(gaps.size() - 1);
-    if (last > 1.4F * others && last > first)
-        return gapReward;
-    if (first > 1.4F * others && first > last)
-        return -gapReward;
-    return 0;
+    const float first = bands[1].begin - bands[0].end;
+    const float last = bands.back().begin - bands[bands.size() - 2].end;
+    const double ratio = (std::max(last, 0.F) + 1.0) / (std::max(first, 0.F) + 1.0);
+    return std::clamp(gapWeight * std::log(ratio), -gapLimit, gapLimit);
 }
 
 // How common a marking is, apart from its colours' fit: multipliers beyond

@@ -151,7 +151,7 @@ struct Runs {
             sum += colours[static_cast<std::size_t>(columns[i])];
         run.lab = sum * (1.F / static_cast<float>(core));
         const bool atAnEnd = run.begin == profile.bodyBegin || run.end == profile.bodyEnd;
-        const int nearness = (profile.bodyEnd - profile.bodyBegin) / 14;
+        const int nearness = (profile.bodyEnd - profile.bodyBegin) / 10;
         const bool nearAnEnd = run.begin - profile.bodyBegin < nearness || profile.bodyEnd - run.end < nearness;
         const float hueShift = std::hypot(run.lab[1] - profile.bodyLab[1], run.lab[2] - profile.bodyLab[2]);
         // A close crop's ends are the body's rounded caps and what lies beyond them.
@@ -159,6 +159,12 @@ struct Runs {
             return false;
         // Where a lead leaves the body it shines.
         if (atAnEnd && run.lab[0] > profile.bodyLab[0] - 12.F)
+            return false;
+        // A reflection on a rounded cap is the body's own colour, brighter. (A gold band
+        // under a bright light can look the same, but lies further in.)
+        const int capLength = (profile.bodyEnd - profile.bodyBegin) / 6;
+        const bool onACap = run.begin - profile.bodyBegin < capLength || profile.bodyEnd - run.end < capLength;
+        if (onACap && hueShift < 10.F && run.lab[0] > profile.bodyLab[0])
             return false;
         // The body's rounded ends are its own colour in shadow: darker, no other hue.
         return !(nearAnEnd && hueShift < 8.F && run.lab[0] > 45.F);
