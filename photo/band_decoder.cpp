@@ -16,7 +16,7 @@ namespace {
 // Scores are log-likelihoods; these are the priors, in the same units.
 // A band left out is scored as if its colour were anything at all: the log
 // density of a uniform spread over the Lab colours bands have.
-constexpr double strayBandScore = -16.0;
+constexpr double strayBandScore = -12.0;
 constexpr double outOfSeriesCost = 5.0;   // a value outside the series its tolerance implies
 constexpr double gapReward = 2.0;         // bands nearer one end, where no tolerance band was seen
 constexpr double gapWeight = 3.0;         // per unit of the log of the ratio of the tolerance gap to the first
@@ -180,6 +180,10 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
     std::vector<Scored> scored;
     for (std::size_t first = 0; first < bands.size(); ++first) {
         for (std::size_t count = 3; count <= 6 && first + count <= bands.size(); ++count) {
+            // Three bands are a reading only where at most one other was found: a
+            // tolerance band not seen leaves no second one out.
+            if (count == 3 && bands.size() > 4)
+                continue;
             const double stray = strayBandScore * static_cast<double>(bands.size() - count);
             for (const bool fromRight : {false, true}) {
                 std::vector<BandEvidence> ordered(bands.begin() + static_cast<std::ptrdiff_t>(first),

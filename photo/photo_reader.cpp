@@ -13,7 +13,10 @@ namespace cromohm::photo {
 
 namespace {
 
-constexpr double sureProbability = 0.7; // below it the photo is "not read"
+// A photo is read when its likeliest value is likely enough and far likelier
+// than the next; otherwise it is "not read", with its candidates.
+constexpr double sureProbability = 0.5;
+constexpr double sureMargin = 6.0;
 constexpr std::size_t mostBands = 9;    // more runs than this are no resistor's bands
 constexpr std::size_t candidatesKept = 4;
 
@@ -80,7 +83,9 @@ PhotoReading readPhoto(const Picture& picture)
         reading.reason = "Los colores de las franjas no forman ningún código.";
         return reading;
     }
-    reading.sure = reading.candidates.front().probability >= sureProbability;
+    const double best = reading.candidates.front().probability;
+    const double next = reading.candidates.size() > 1 ? reading.candidates[1].probability : 0.0;
+    reading.sure = best >= sureProbability && best >= sureMargin * next;
     if (!reading.sure)
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     return reading;

@@ -126,7 +126,7 @@ std::vector<std::pair<cv::Vec3f, std::size_t>> matched(const Example& example,
                 pairs.emplace_back(example.bands[place], colour);
             }
             // Stray bands left out cost what the reader charges for them.
-            score -= 16.0 * static_cast<double>(example.bands.size() - n);
+            score -= 12.0 * static_cast<double>(example.bands.size() - n);
             if (score > best) {
                 best = score;
                 result = std::move(pairs);
