@@ -17,9 +17,9 @@ namespace {
 // A band left out is scored as if its colour were anything at all: the log
 // density of a uniform spread over the Lab colours bands have.
 constexpr double strayBandScore = -12.0;
-constexpr double outOfSeriesCost = 5.0;   // a value outside the series its tolerance implies
-constexpr double gapReward = 2.0;         // bands nearer one end, where no tolerance band was seen
-constexpr double gapWeight = 3.0;         // per unit of the log of the ratio of the tolerance gap to the first
+constexpr double outOfSeriesCost = 5.0; // a value outside the series its tolerance implies
+constexpr double gapReward = 2.0;       // bands nearer one end, where no tolerance band was seen
+constexpr double gapWeight = 3.0;       // per unit of the log of the ratio of the tolerance gap to the first
 constexpr double gapLimit = 4.0;
 constexpr double temperature = 1.5;       // spreads the scores into probabilities
 constexpr std::size_t coloursPerBand = 4; // the likeliest colours tried for each band

@@ -12,7 +12,7 @@ namespace cromohm::photo {
 namespace {
 
 constexpr float bandDistance = 9.F;       // Lab distance from the body that makes a band
-constexpr float faintBandDistance = 4.5F; // the same for a tolerance band sought where one is missing
+constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
 
 float distance(const cv::Vec3f& a, const cv::Vec3f& b)
 {
@@ -142,9 +142,8 @@ struct Runs {
     {
         std::vector<int> columns(static_cast<std::size_t>(run.end - run.begin));
         std::iota(columns.begin(), columns.end(), run.begin);
-        std::sort(columns.begin(), columns.end(), [&](int a, int b) {
-            return away[static_cast<std::size_t>(a)] > away[static_cast<std::size_t>(b)];
-        });
+        std::sort(columns.begin(), columns.end(),
+                  [&](int a, int b) { return away[static_cast<std::size_t>(a)] > away[static_cast<std::size_t>(b)]; });
         const std::size_t core = std::max<std::size_t>(1, columns.size() / 2);
         cv::Vec3f sum(0, 0, 0);
         for (std::size_t i = 0; i < core; ++i)

@@ -17,7 +17,7 @@ namespace {
 // than the next; otherwise it is "not read", with its candidates.
 constexpr double sureProbability = 0.5;
 constexpr double sureMargin = 6.0;
-constexpr std::size_t mostBands = 9;    // more runs than this are no resistor's bands
+constexpr std::size_t mostBands = 9; // more runs than this are no resistor's bands
 constexpr std::size_t candidatesKept = 4;
 
 Point toPicture(const Body& body, float column, float row)

@@ -9,12 +9,13 @@ namespace {
 
 using cromohm::Colour;
 
-// How each band colour looks on a photo under white light.
+// How each band colour looks on a photo under white light, on a body of the usual
+// beige: the means of the bands measured on labelled photos.
 const std::map<Colour, cv::Scalar> paint = {
-    {Colour::Black, {50, 48, 50}},    {Colour::Brown, {138, 84, 70}},   {Colour::Red, {200, 74, 66}},
-    {Colour::Orange, {222, 106, 54}}, {Colour::Yellow, {226, 180, 78}}, {Colour::Green, {56, 95, 76}},
-    {Colour::Blue, {48, 72, 125}},    {Colour::Violet, {90, 64, 140}},  {Colour::Grey, {118, 118, 122}},
-    {Colour::White, {214, 210, 212}}, {Colour::Gold, {186, 170, 130}},  {Colour::Silver, {168, 172, 180}},
+    {Colour::Black, {49, 48, 49}},    {Colour::Brown, {133, 82, 69}},    {Colour::Red, {191, 78, 72}},
+    {Colour::Orange, {242, 149, 78}}, {Colour::Yellow, {233, 232, 104}}, {Colour::Green, {57, 123, 109}},
+    {Colour::Blue, {57, 89, 152}},    {Colour::Violet, {89, 81, 171}},   {Colour::Grey, {125, 136, 143}},
+    {Colour::White, {248, 248, 244}}, {Colour::Gold, {215, 202, 158}},   {Colour::Silver, {204, 217, 220}},
 };
 
 constexpr double pi = 3.14159265358979;
