@@ -20,18 +20,15 @@ constexpr double logTwoPiCubed = 2.7568;
 
 } // namespace
 
-std::span<const ColourStatistics, bandColours.size()> learntColours()
-{
-    return std::span<const ColourStatistics, bandColours.size()>(table);
-}
+std::span<const ColourStatistics, bandColours.size()> learntColours() { return table; }
 
-std::array<double, bandColours.size()> colourLikelihoods(const cv::Vec3f& lab,
-                                                         std::span<const ColourStatistics, bandColours.size()> stats)
+std::array<double, bandColours.size()>
+colourLikelihoods(const cv::Vec3f& lab, std::span<const ColourStatistics, bandColours.size()> statistics)
 {
     std::array<double, bandColours.size()> result{};
-    for (std::size_t i = 0; i < stats.size(); ++i) {
-        const cv::Vec3d d = cv::Vec3d(lab) - cv::Vec3d(stats[i].mean.data());
-        const cv::Matx33d covariance(stats[i].covariance.data());
+    for (std::size_t i = 0; i < statistics.size(); ++i) {
+        const cv::Vec3d d = cv::Vec3d(lab) - cv::Vec3d(statistics[i].mean.data());
+        const cv::Matx33d covariance(statistics[i].covariance.data());
         const double mahalanobis = (d.t() * (covariance.inv() * d))(0);
         const double logDeterminant = std::log(std::max(cv::determinant(covariance), 1e-9));
         result[i] = std::max(likelihoodFloor, -0.5 * (mahalanobis + logDeterminant) - logTwoPiCubed);

@@ -26,7 +26,7 @@ std::span<const ColourStatistics, bandColours.size()> learntColours();
 
 // The log-likelihood of a band of this Lab colour being each band colour,
 // floored so that one odd band cannot rule a reading out alone.
-std::array<double, bandColours.size()> colourLikelihoods(const cv::Vec3f& lab,
-                                                         std::span<const ColourStatistics, bandColours.size()> table);
+std::array<double, bandColours.size()>
+colourLikelihoods(const cv::Vec3f& lab, std::span<const ColourStatistics, bandColours.size()> statistics);
 
 } // namespace cromohm::photo

@@ -84,10 +84,11 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand)
     const std::size_t multiplierPlace = count >= 5 ? 3 : 2;
     double prior = 0;
     const int exponent = multiplierOf(colours[multiplierPlace]).value_or(0);
-    if (exponent >= 8)
+    if (exponent >= 8) {
         prior -= 6;
-    else if (exponent == 7)
+    } else if (exponent == 7) {
         prior -= 3;
+    }
     if (toleranceBand) {
         const Colour tolerance = colours[multiplierPlace + 1];
         const bool fourBands = count == 4;
@@ -116,14 +117,15 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand)
 
 // Tries every admitted colour sequence of these bands, keeping the best per sequence's value.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
-                   DecodedBands base, double prior, std::vector<Scored>& out)
+                   const DecodedBands& base, double prior, std::vector<Scored>& out)
 {
     std::vector<std::vector<std::size_t>> choices;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         std::vector<std::size_t> allowed;
-        for (std::size_t c = 0; c < bandColours.size(); ++c)
+        for (std::size_t c = 0; c < bandColours.size(); ++c) {
             if (admits(places[i], bandColours[c]) && !(i == 0 && bandColours[c] == Colour::Black))
                 allowed.push_back(c);
+        }
         std::sort(allowed.begin(), allowed.end(),
                   [&](std::size_t a, std::size_t b) { return ordered[i].likelihood[a] > ordered[i].likelihood[b]; });
         allowed.resize(std::min(allowed.size(), coloursPerBand));

@@ -30,9 +30,10 @@ cv::Vec3f whiteGains(const Body& body)
         // The brightest few pixels of a close crop are highlights: the light's own colour.
         std::vector<cv::Vec3f> pixels;
         pixels.reserve(body.strip.total());
-        for (int y = 0; y < body.strip.rows; ++y)
+        for (int y = 0; y < body.strip.rows; ++y) {
             for (int x = 0; x < body.strip.cols; ++x)
                 pixels.emplace_back(body.strip.at<cv::Vec3b>(y, x));
+        }
         const auto brightness = [](const cv::Vec3f& p) { return p[0] + p[1] + p[2]; };
         const std::size_t top = std::max<std::size_t>(1, pixels.size() / 50);
         std::nth_element(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), pixels.end(),
@@ -86,9 +87,10 @@ std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, st
     std::vector<cv::Vec3f> column;
     for (int x = 0; x < lab.cols; ++x) {
         column.clear();
-        for (int y = top; y < bottom; ++y)
+        for (int y = top; y < bottom; ++y) {
             if (mask.at<unsigned char>(y, x) != 0)
                 column.push_back(lab.at<cv::Vec3f>(y, x));
+        }
         coverage[static_cast<std::size_t>(x)] = static_cast<float>(column.size()) / static_cast<float>(bottom - top);
         if (column.empty())
             continue;
@@ -123,16 +125,18 @@ struct Runs {
             int end = x;
             while (end < to && away[static_cast<std::size_t>(end)] > threshold)
                 ++end;
-            if (!runs.empty() && x - runs.back().end <= joinable)
+            if (!runs.empty() && x - runs.back().end <= joinable) {
                 runs.back().end = end;
-            else
+            } else {
                 runs.push_back({x, end, {}});
+            }
             x = end;
         }
         std::vector<StripBand> bands;
-        for (StripBand& run : runs)
+        for (StripBand& run : runs) {
             if (run.end - run.begin >= narrowest && withColour(run))
                 bands.push_back(run);
+        }
         return bands;
     }
 
@@ -178,11 +182,12 @@ cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end
     for (int i = begin; i < end; i += 2) {
         cv::Vec3f sum(0, 0, 0);
         int count = 0;
-        for (int j = begin; j < end; ++j)
+        for (int j = begin; j < end; ++j) {
             if (distance(colours[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(j)]) < 6.F) {
                 sum += colours[static_cast<std::size_t>(j)];
                 ++count;
             }
+        }
         if (count > bestCount) {
             bestCount = count;
             best = sum * (1.F / static_cast<float>(count));

@@ -36,7 +36,7 @@ cv::Mat toLab(const cv::Mat& rgb)
 cv::Vec3f dominantLab(const cv::Mat& lab, double& share)
 {
     constexpr int cells = 16;
-    std::vector<int> counts(cells * cells * cells, 0);
+    std::vector<int> counts(static_cast<std::size_t>(cells) * cells * cells, 0);
     std::vector<cv::Vec3d> sums(counts.size(), cv::Vec3d(0, 0, 0));
     const auto cellOf = [](const cv::Vec3f& c) {
         const auto clampCell = [](float v) { return std::clamp(static_cast<int>(v), 0, cells - 1); };
@@ -192,7 +192,7 @@ BodySearch findBody(const cv::Mat& rgb)
             search.reason = "No se encuentra ningún resistor en la foto.";
             return search;
         }
-        const cv::RotatedRect whole({rgb.cols * 0.5F, rgb.rows * 0.5F},
+        const cv::RotatedRect whole({static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F},
                                     {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
         corners = alongAxis(whole);
         bodyMask = cv::Mat(rgb.size(), CV_8U, cv::Scalar(255));

@@ -30,7 +30,7 @@ Point toPicture(const Body& body, float column, float row)
 
 Colour likeliestColour(const BandEvidence& band)
 {
-    const auto best = std::max_element(band.likelihood.begin(), band.likelihood.end());
+    const auto* const best = std::max_element(band.likelihood.begin(), band.likelihood.end());
     return bandColours[static_cast<std::size_t>(best - band.likelihood.begin())];
 }
 

@@ -83,13 +83,14 @@ namespace {
 // The first local file among the data's addresses, or a path pasted as text.
 QString localFileOf(const QMimeData& data)
 {
-    for (const QUrl& url : data.urls())
+    for (const QUrl& url : data.urls()) {
         if (url.isLocalFile())
             return url.toLocalFile();
+    }
     const QString text = data.text().trimmed();
     if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))) {
         const QUrl url(text);
-        const QString path = url.isLocalFile() ? url.toLocalFile() : text;
+        QString path = url.isLocalFile() ? url.toLocalFile() : text;
         if (QFileInfo(path).isFile())
             return path;
     }
@@ -273,9 +274,10 @@ void PhotoDialog::drawPhoto()
 void PhotoDialog::accept()
 {
     if (!choice_.positions) {
-        if (Motivo->text().isEmpty())
+        if (Motivo->text().isEmpty()) {
             Motivo->setText(chosen() == nullptr ? QStringLiteral("No hay ninguna lectura que usar.")
                                                 : fromUtf8(choice_.reason));
+        }
         announcer_->announce(spoken(Motivo->text()));
         return;
     }

@@ -18,14 +18,15 @@ LoadedPhoto refused(const QString& reason) { return {QImage(), reason}; }
 LoadedPhoto decode(QImageReader& reader)
 {
     reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(allocationLimitMiB);
+    QImageReader::setAllocationLimit(allocationLimitMiB);
     if (!reader.canRead())
         return refused(QStringLiteral("No es una imagen que se pueda leer (JPEG, PNG, BMP o WebP)."));
     const QSize size = reader.size();
     if (size.isValid()) {
-        if (static_cast<qint64>(size.width()) * size.height() > mostPixels)
+        if (static_cast<qint64>(size.width()) * size.height() > mostPixels) {
             return refused(
                 QStringLiteral("La imagen es demasiado grande: %1 × %2 píxeles.").arg(size.width()).arg(size.height()));
+        }
         int divisor = 1;
         while (std::max(size.width(), size.height()) / divisor > readingSide)
             divisor *= 2;

@@ -34,6 +34,12 @@ if [[ $2 == release ]]; then
     grep -q '__[a-z]*printf_chk' <<<"$elf" || { echo "the program's C library calls are not fortified"; exit 1; }
 fi
 
+# The photo reader is installed where the program finds it.
+module=$(find "$work/root/usr/lib" -name cromohm_photo.so)
+[[ -n $module ]] || { echo "the package lacks the photo reader"; exit 1; }
+answer=$("$program" --photo "$work/root/usr/share/icons/hicolor/256x256/apps/org.example.Cromohm.png" 2>&1) || true
+grep -q "No se encuentra el lector" <<<"$answer" && { echo "the installed program does not find its photo reader"; exit 1; }
+
 manual=$(MANPATH="$work/root/usr/share/man" MANWIDTH=80 man -P cat cromohm 2>&1) || { echo "man cromohm failed: $manual"; exit 1; }
 for heading in NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES ARCHIVOS AUTOR; do
     grep -q "^$heading" <<<"$manual" || { echo "the manual page has no $heading section"; exit 1; }

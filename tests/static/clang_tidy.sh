@@ -4,5 +4,5 @@
 set -euo pipefail
 source=$1 build=$2
 cd "$source"
-find model ui tests tools bench -name '*.cpp' -not -path 'tests/fuzz/*' -print0 \
+find model photo ui tests tools bench -name '*.cpp' -not -path 'tests/fuzz/*' -print0 \
     | xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet

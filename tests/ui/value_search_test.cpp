@@ -373,7 +373,8 @@ private slots:
 
     void contextMenuOutsideTheCatalogue()
     {
-        const QStringList entries{"Copiar valor", "Buscar colores por valor...", "Leer una foto...", "Acerca de Cromohm"};
+        const QStringList entries{"Copiar valor", "Buscar colores por valor...", "Leer una foto...",
+                                  "Acerca de Cromohm"};
         // A right-click on a label reaches the window.
         QWidget* label = component(*form, QStringLiteral("Label1"));
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));

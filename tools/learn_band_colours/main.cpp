@@ -36,16 +36,41 @@ struct Example {
     std::vector<std::optional<Colour>> known; // in reading order, unknown places empty
 };
 
-constexpr int rounds = 5;
+constexpr int rounds = 12;
 constexpr double regularisation = 4.0; // added to the covariance's diagonal
 constexpr int fewestSamples = 4;       // below it a colour keeps its table entry
 
 std::optional<std::size_t> indexOf(Colour colour)
 {
-    for (std::size_t i = 0; i < bandColours.size(); ++i)
+    for (std::size_t i = 0; i < bandColours.size(); ++i) {
         if (bandColours[i] == colour)
             return i;
+    }
     return std::nullopt;
+}
+
+// Where learning starts: the colours as textbooks print them, in Lab, none
+// preferred.
+std::array<ColourStatistics, bandColours.size()> textbookColours()
+{
+    constexpr std::array<std::array<double, 3>, bandColours.size()> means = {{
+        {11.3, 0.0, 0.0},    // black
+        {31.0, 19.5, 24.7},  // brown
+        {41.6, 59.2, 40.4},  // red
+        {62.7, 39.4, 63.7},  // orange
+        {83.9, -7.3, 78.3},  // yellow
+        {51.3, -45.9, 34.2}, // green
+        {35.1, 33.1, -65.9}, // blue
+        {38.2, 44.5, -36.7}, // violet
+        {53.6, 0.0, 0.0},    // grey
+        {93.1, 0.0, 0.0},    // white
+        {63.3, 1.7, 45.5},   // gold
+        {75.2, 0.0, 0.0},    // silver
+    }};
+    std::array<ColourStatistics, bandColours.size()> table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = {means[c], {64, 0, 0, 0, 64, 0, 0, 0, 64}};
+    return table;
 }
 
 // The colours a label gives: its bands, a gold band after three (the first
@@ -140,9 +165,10 @@ std::array<ColourStatistics, bandColours.size()> refit(const std::vector<Example
                                                        const std::array<ColourStatistics, bandColours.size()>& table)
 {
     std::array<std::vector<cv::Vec3d>, bandColours.size()> samples;
-    for (const Example& example : examples)
+    for (const Example& example : examples) {
         for (const auto& [lab, colour] : matched(example, table))
             samples[colour].emplace_back(lab);
+    }
     std::array<ColourStatistics, bandColours.size()> fitted = table;
     for (std::size_t c = 0; c < bandColours.size(); ++c) {
         if (static_cast<int>(samples[c].size()) < fewestSamples)
@@ -177,8 +203,7 @@ int main(int argc, char* argv[])
     }
     const std::vector<Example> examples = examplesFrom(QString::fromLocal8Bit(argv[1]));
     std::fprintf(stderr, "%zu photos whose bands match their label\n", examples.size());
-    std::array<ColourStatistics, bandColours.size()> table;
-    std::copy(learntColours().begin(), learntColours().end(), table.begin());
+    std::array<ColourStatistics, bandColours.size()> table = textbookColours();
     for (int round = 0; round < rounds; ++round)
         table = refit(examples, table);
     std::printf("// Written by learn_band_colours from %zu labelled photos: mean and covariance of\n"
