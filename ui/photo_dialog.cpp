@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -21,6 +22,28 @@ namespace {
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 QString spoken(const QString& shown) { return fromUtf8(cromohm::spokenText(shown.toStdString())); }
+
+// The part of the photo shown: all of it, or, where the body is small in it,
+// the body with room around it, so that its bands can be told apart.
+QRect viewAround(const QRect& photo, const std::vector<cromohm::photo::Point>& outline)
+{
+    if (outline.empty())
+        return photo;
+    QPolygonF body;
+    for (const cromohm::photo::Point& p : outline)
+        body << QPointF(p.x, p.y);
+    const QRectF bounds = body.boundingRect();
+    const double side = 2.4 * std::max(bounds.width(), bounds.height());
+    if (side >= std::min(photo.width(), photo.height()))
+        return photo;
+    // The photo's own proportions, so that the view fills the picture as the whole photo would.
+    const double aspect = static_cast<double>(photo.width()) / photo.height();
+    QRectF view(0, 0, aspect >= 1 ? side * aspect : side, aspect >= 1 ? side : side / aspect);
+    view.moveCenter(bounds.center());
+    view.moveLeft(std::clamp(view.left(), 0.0, photo.width() - view.width()));
+    view.moveTop(std::clamp(view.top(), 0.0, photo.height() - view.height()));
+    return view.toAlignedRect().intersected(photo);
+}
 
 QString percent(double probability) { return QStringLiteral("%1 %").arg(std::lround(100 * probability)); }
 
@@ -225,15 +248,20 @@ void PhotoDialog::drawPhoto()
         Foto->clear();
         return;
     }
-    QImage shown = photo_.scaled(Foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+    const QRect view = viewAround(photo_.rect(), reading_ ? reading_->outline : std::vector<cromohm::photo::Point>{});
+    QImage shown = photo_.copy(view)
+                       .scaled(Foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
-    const double scale = static_cast<double>(shown.width()) / photo_.width();
+    const double scale = static_cast<double>(shown.width()) / view.width();
+    const auto toShown = [&](const cromohm::photo::Point& p) {
+        return QPointF((p.x - view.x()) * scale, (p.y - view.y()) * scale);
+    };
     if (reading_ && !reading_->outline.empty()) {
         QPainter painter(&shown);
         painter.setRenderHint(QPainter::Antialiasing);
         QPolygonF outline;
         for (const cromohm::photo::Point& p : reading_->outline)
-            outline << QPointF(p.x * scale, p.y * scale);
+            outline << toShown(p);
         painter.setPen(QPen(QColor(255, 200, 0), 2));
         painter.drawPolygon(outline);
         const cromohm::photo::PhotoCandidate* candidate = chosen();
@@ -250,8 +278,8 @@ void PhotoDialog::drawPhoto()
                            .arg(fromUtf8(std::string(cromohm::colourName(candidate->colours[inOrder]))));
                 pen = QColor(0, 160, 255);
             }
-            const QPointF from(bands[i].from.x * scale, bands[i].from.y * scale);
-            const QPointF to(bands[i].to.x * scale, bands[i].to.y * scale);
+            const QPointF from = toShown(bands[i].from);
+            const QPointF to = toShown(bands[i].to);
             painter.setPen(QPen(pen, 2));
             painter.drawLine(from, to);
             // Names alternate above and below the body so that neighbours do not overlap.
