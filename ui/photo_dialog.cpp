@@ -254,7 +254,7 @@ void PhotoDialog::drawPhoto()
                        .convertToFormat(QImage::Format_RGB32);
     const double scale = static_cast<double>(shown.width()) / view.width();
     const auto toShown = [&](const cromohm::photo::Point& p) {
-        return QPointF((p.x - view.x()) * scale, (p.y - view.y()) * scale);
+        return QPointF((p.x - static_cast<double>(view.x())) * scale, (p.y - static_cast<double>(view.y())) * scale);
     };
     if (reading_ && !reading_->outline.empty()) {
         QPainter painter(&shown);
