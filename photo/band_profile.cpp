@@ -11,8 +11,10 @@ namespace cromohm::photo {
 
 namespace {
 
-constexpr float bandDistance = 9.F;       // Lab distance from the body that makes a band
-constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
+constexpr float bandDistance = 9.F;        // Lab distance from the body that makes a band
+constexpr float greyBackdropChroma = 25.F; // more colourful backdrops are no white reference
+constexpr float maxBrightening = 1.0F;     // white balance darkens a bright reference only
+constexpr float faintBandDistance = 3.5F;  // the same for a tolerance band sought where one is missing
 
 float distance(const cv::Vec3f& a, const cv::Vec3f& b)
 {
@@ -20,14 +22,30 @@ float distance(const cv::Vec3f& a, const cv::Vec3f& b)
     return std::sqrt(0.3F * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
 }
 
-// Channel gains that make the reference white.
+// Whether a backdrop is grey enough to be taken for white under a coloured
+// light; a coloured mat or cloth is not.
+bool looksGrey(const cv::Vec3f& rgb)
+{
+    const cv::Mat one(1, 1, CV_32FC3, cv::Scalar(rgb[0] / 255.F, rgb[1] / 255.F, rgb[2] / 255.F));
+    cv::Mat lab;
+    cv::cvtColor(one, lab, cv::COLOR_RGB2Lab);
+    const cv::Vec3f c = lab.at<cv::Vec3f>(0, 0);
+    return std::hypot(c[1], c[2]) < greyBackdropChroma;
+}
+
+// Channel gains that make the reference white: the backdrop, or the highlights.
 cv::Vec3f whiteGains(const Body& body)
 {
     cv::Vec3f white;
-    if (body.backdrop) {
+    const bool byBackdrop = body.backdrop && looksGrey(*body.backdrop);
+    if (byBackdrop) {
         white = *body.backdrop;
+    } else if (body.backdrop) {
+        // On a coloured backdrop the body's brightest parts may be the body itself: the
+        // colours stay as they are until a beige body balances them.
+        return {1.F, 1.F, 1.F};
     } else {
-        // The brightest few pixels of a close crop are highlights: the light's own colour.
+        // The brightest few pixels are highlights: the light's own colour.
         std::vector<cv::Vec3f> pixels;
         pixels.reserve(body.strip.total());
         for (int y = 0; y < body.strip.rows; ++y) {
@@ -41,9 +59,13 @@ cv::Vec3f whiteGains(const Body& body)
         white = std::accumulate(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), cv::Vec3f(0, 0, 0))
                 * (1.F / static_cast<float>(top));
     }
+    // The reference made grey and as bright as white paper; a backdrop is not brightened,
+    // for a dim one (a grey desk) lies under a body brighter than itself, which would clip.
+    const float brightest = std::max({white[0], white[1], white[2], 20.F});
+    const float brightness = byBackdrop ? std::min(235.F / brightest, maxBrightening) : 235.F / brightest;
     cv::Vec3f gains;
     for (int c = 0; c < 3; ++c)
-        gains[c] = 235.F / std::max(white[c], 20.F);
+        gains[c] = brightest / std::max(white[c], 20.F) * brightness;
     return gains;
 }
 
@@ -52,7 +74,6 @@ cv::Mat balancedLab(const cv::Mat& strip, const cv::Vec3f& gains)
     cv::Mat balanced;
     strip.convertTo(balanced, CV_32FC3);
     balanced = balanced.mul(cv::Scalar(gains[0], gains[1], gains[2]));
-    cv::min(balanced, 255.F, balanced);
     balanced *= 1.0 / 255.0;
     cv::Mat lab;
     cv::cvtColor(balanced, lab, cv::COLOR_RGB2Lab);

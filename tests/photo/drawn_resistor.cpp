@@ -100,7 +100,7 @@ void finish(cv::Mat& canvas, const Scene& scene)
 
 cv::Mat drawResistor(const Scene& scene)
 {
-    cv::Mat canvas(scene.size, CV_8UC3, cv::Scalar(238, 238, 236));
+    cv::Mat canvas(scene.size, CV_8UC3, cv::Scalar(scene.backdrop[0], scene.backdrop[1], scene.backdrop[2]));
     drawBody(canvas, scene, cv::Point2d(scene.size.width / 2.0, scene.size.height / 2.0));
     if (scene.closeCrop) {
         const int width = static_cast<int>(scene.bodyLength / 3.2 * 0.84);
@@ -114,7 +114,7 @@ cv::Mat drawResistor(const Scene& scene)
 
 cv::Mat drawTwoResistors(const Scene& scene)
 {
-    cv::Mat canvas(scene.size, CV_8UC3, cv::Scalar(238, 238, 236));
+    cv::Mat canvas(scene.size, CV_8UC3, cv::Scalar(scene.backdrop[0], scene.backdrop[1], scene.backdrop[2]));
     drawBody(canvas, scene, cv::Point2d(scene.size.width / 2.0, scene.size.height * 0.3));
     drawBody(canvas, scene, cv::Point2d(scene.size.width / 2.0, scene.size.height * 0.7));
     finish(canvas, scene);

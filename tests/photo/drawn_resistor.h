@@ -7,13 +7,14 @@
 #include <vector>
 
 // Resistors drawn the way a camera sees them, with known bands: any angle,
-// size and body colour, on a light backdrop or cropped to the body, with a
+// size and body colour, on any backdrop or cropped to the body, with a
 // colour cast, blur, noise and glare.
 struct Scene {
     std::vector<cromohm::Colour> bands;
     double angle = 0;              // degrees, counter-clockwise
     int bodyLength = 240;          // pixels
     cv::Vec3b body{229, 222, 181}; // the usual beige
+    cv::Vec3b backdrop{238, 238, 236};
     cv::Vec3d cast{1, 1, 1};       // channel gains over the whole picture
     double blur = 0;               // Gaussian sigma, pixels
     double noise = 0;              // Gaussian sigma, levels

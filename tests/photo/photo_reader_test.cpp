@@ -93,7 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                                           })},
                     Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
                     Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
-                    Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })}),
+                    Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
+                    Case{"greenMat", with(yellowVioletRedGold,
+                                          [](Scene& s) {
+                                              s.backdrop = {60, 120, 80};
+                                          })},
+                    Case{"greyDesk",
+                         with({Colour::Green, Colour::Blue, Colour::Brown, Colour::Gold},
+                              [](Scene& s) {
+                                  s.backdrop = {120, 118, 115};
+                              }),
+                         false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
