@@ -23,4 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2 | fonts-liberation, fonts-dejavu-core, fonts-urw-base35, qt6-translations-l10n")
+# Qt reads WebP photos with its extra image formats.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
 include(CPack)
