@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace cromohm::photo {
@@ -161,6 +162,33 @@ struct Runs {
         return bands;
     }
 
+    // The band-shaped bump furthest from the body's colour in a stretch, if it
+    // stands out at all: where a faint band must be, a threshold cuts shading too.
+    std::optional<StripBand> peak(int from, int to, int widest) const
+    {
+        if (to - from < narrowest)
+            return std::nullopt;
+        int top = from;
+        for (int x = from; x < to; ++x) {
+            if (away[static_cast<std::size_t>(x)] > away[static_cast<std::size_t>(top)])
+                top = x;
+        }
+        const float height = away[static_cast<std::size_t>(top)];
+        if (height < faintBandDistance)
+            return std::nullopt;
+        StripBand band{top, top + 1, {}};
+        while (band.begin > from && away[static_cast<std::size_t>(band.begin - 1)] > height / 2)
+            --band.begin;
+        while (band.end < to && away[static_cast<std::size_t>(band.end)] > height / 2)
+            ++band.end;
+        // A band falls away on both sides; what still rises at the stretch's ends is shading.
+        const bool bounded = top > from + 1 && top < to - 2;
+        const int width = band.end - band.begin;
+        if (!bounded || width < narrowest || width > widest || !withColour(band))
+            return std::nullopt;
+        return band;
+    }
+
     // Gives the run its colour: that of its columns furthest from the body's,
     // away from the blurred edges and from shading the run took in.
     bool withColour(StripBand& run) const
@@ -194,6 +222,15 @@ struct Runs {
         return !(nearAnEnd && hueShift < 8.F && run.lab[0] > 45.F);
     }
 };
+
+// How wide a faint band may be: a little wider than the widest band found.
+int widestBand(const std::vector<StripBand>& bands)
+{
+    int widest = 0;
+    for (const StripBand& band : bands)
+        widest = std::max(widest, band.end - band.begin);
+    return widest * 3 / 2;
+}
 
 // The body's colour: the one most columns come close to.
 cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end)
@@ -262,16 +299,16 @@ BandProfile findBands(const Body& body)
         const int farRoom = profile.bodyEnd - profile.bands.back().end;
         const int spread = profile.bands.back().end - profile.bands.front().begin;
         const int room = std::max(length / 8, spread / 3);
+        // Away from the rounded cap, and from the band it follows.
+        const int cap = length / 10;
         if (farRoom >= room && farRoom >= nearRoom) {
-            const auto faint =
-                runs.find(profile.bands.back().end + runs.joinable + 1, profile.bodyEnd, faintBandDistance);
-            if (!faint.empty())
-                profile.bands.push_back(faint.front());
+            if (const auto faint = runs.peak(profile.bands.back().end + 2 * runs.joinable, profile.bodyEnd - cap,
+                                             widestBand(profile.bands)))
+                profile.bands.push_back(*faint);
         } else if (nearRoom >= room) {
-            const auto faint =
-                runs.find(profile.bodyBegin, profile.bands.front().begin - runs.joinable - 1, faintBandDistance);
-            if (!faint.empty())
-                profile.bands.insert(profile.bands.begin(), faint.back());
+            if (const auto faint = runs.peak(profile.bodyBegin + cap, profile.bands.front().begin - 2 * runs.joinable,
+                                             widestBand(profile.bands)))
+                profile.bands.insert(profile.bands.begin(), *faint);
         }
     }
     return profile;

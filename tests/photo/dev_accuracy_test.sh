@@ -11,7 +11,7 @@ if [[ ! -f $photos/evaluate.py || ! -f $photos/dev/labels.tsv ]]; then
 fi
 
 # Values right in each collection, and values read wrong in all; reached on 2026-12-14.
-declare -A floor=([A]=77 [B]=33 [C]=28)
+declare -A floor=([A]=77 [B]=33 [C]=31)
 most_wrong=2
 
 report=$(python3 "$photos/evaluate.py" --labels "$photos/dev/labels.tsv" -- "$program" --photo 2>&1)
