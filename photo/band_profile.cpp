@@ -154,12 +154,53 @@ struct Runs {
             }
             x = end;
         }
+        splitWide(runs);
         std::vector<StripBand> bands;
         for (StripBand& run : runs) {
             if (run.end - run.begin >= narrowest && withColour(run))
                 bands.push_back(run);
         }
         return bands;
+    }
+
+    // Two bands that touch, or a band and a shadow beside it, make one run far wider
+    // than the others: cut it where its colour changes most.
+    void splitWide(std::vector<StripBand>& runs) const
+    {
+        if (runs.size() < 2)
+            return;
+        std::vector<int> widths;
+        for (const StripBand& run : runs)
+            widths.push_back(run.end - run.begin);
+        std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2), widths.end());
+        const int usual = std::max(narrowest, widths[widths.size() / 2]);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const StripBand run = runs[i];
+            if (run.end - run.begin < 2 * usual)
+                continue;
+            const int side = std::max(2, usual / 2);
+            int cut = -1;
+            float sharpest = 2.F * bandDistance;
+            for (int x = run.begin + side; x + side <= run.end; ++x) {
+                const float change = distance(mean(x - side, x), mean(x, x + side));
+                if (change > sharpest) {
+                    sharpest = change;
+                    cut = x;
+                }
+            }
+            if (cut < 0)
+                continue;
+            runs[i].end = cut;
+            runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, StripBand{cut, run.end, {}});
+        }
+    }
+
+    cv::Vec3f mean(int from, int to) const
+    {
+        cv::Vec3f sum(0, 0, 0);
+        for (int x = from; x < to; ++x)
+            sum += colours[static_cast<std::size_t>(x)];
+        return sum * (1.F / static_cast<float>(to - from));
     }
 
     // The band-shaped bump furthest from the body's colour in a stretch, if it
