@@ -169,9 +169,9 @@ struct Runs {
     {
         if (runs.size() < 2)
             return;
-        std::vector<int> widths;
-        for (const StripBand& run : runs)
-            widths.push_back(run.end - run.begin);
+        std::vector<int> widths(runs.size());
+        std::transform(runs.begin(), runs.end(), widths.begin(),
+                       [](const StripBand& run) { return run.end - run.begin; });
         std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2), widths.end());
         const int usual = std::max(narrowest, widths[widths.size() / 2]);
         for (std::size_t i = 0; i < runs.size(); ++i) {
