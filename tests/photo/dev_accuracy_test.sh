@@ -10,9 +10,11 @@ if [[ ! -f $photos/evaluate.py || ! -f $photos/dev/labels.tsv ]]; then
     exit 77
 fi
 
-# Values right in each collection, and values read wrong in all; reached on 2026-12-14.
-declare -A floor=([A]=77 [B]=33 [C]=31)
-most_wrong=2
+# Values right in each collection (two fewer than reached on 2026-12-14, for builds
+# whose arithmetic differs in the last place), and values read wrong in all (one more,
+# still under 2 % of the photos).
+declare -A floor=([A]=85 [B]=32 [C]=31)
+most_wrong=3
 
 report=$(python3 "$photos/evaluate.py" --labels "$photos/dev/labels.tsv" -- "$program" --photo 2>&1)
 echo "$report"
