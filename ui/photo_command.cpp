@@ -17,6 +17,8 @@ int readPhotos(int argc, const char* const argv[], std::string_view decimalSepar
         std::fprintf(stderr, "cromohm: falta la foto que leer; pruebe «cromohm --help».\n");
         return 2;
     }
+    // Each photo gets its reason in Spanish; the decoders' own English warnings are left out.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // The reader module is found beside the program.
     int applicationArgc = 1;
     char* applicationArgv[] = {const_cast<char*>(argv[0]), nullptr}; // NOLINT: Qt's signature
