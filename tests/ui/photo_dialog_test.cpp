@@ -59,6 +59,18 @@ private slots:
         QCOMPARE(caption(*form, QStringLiteral("lblValorKOhms")), QStringLiteral("4.7"));
     }
 
+    void turningOverChoosesAReadingFromTheOtherEnd()
+    {
+        QDialog* dialog = paste(
+            drawn({cromohm::Colour::Yellow, cromohm::Colour::Violet, cromohm::Colour::Red, cromohm::Colour::Gold}));
+        auto* readings = component<QListWidget>(*dialog, QStringLiteral("Candidatos"));
+        QCOMPARE(readings->currentRow(), 0);
+        QTest::mouseClick(component<QAbstractButton>(*dialog, QStringLiteral("DarVuelta")), Qt::LeftButton);
+        QVERIFY(readings->currentRow() > 0);
+        QVERIFY(readings->currentItem()->text().endsWith(QStringLiteral("desde el otro extremo")));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+
     void escapeChangesNothing()
     {
         const auto lists = [this] {
