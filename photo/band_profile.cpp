@@ -95,7 +95,11 @@ const cv::Vec3f beige(88.F, -4.F, 21.F);
 
 bool isBeige(const cv::Vec3f& lab)
 {
-    return lab[0] > 45.F && lab[1] > -8.F && lab[1] < 35.F && lab[2] > 8.F && lab[2] < 45.F;
+    // By hue and chroma: how bright it looks depends on the exposure.
+    constexpr float degrees = 180.F / 3.14159265F;
+    const float hue = std::atan2(lab[2], lab[1]) * degrees;
+    const float chroma = std::hypot(lab[1], lab[2]);
+    return lab[0] > 25.F && hue > 35.F && hue < 110.F && chroma > 8.F && chroma < 50.F;
 }
 
 // Each column's colour: the middle of the body's width, trimmed of its
@@ -244,7 +248,7 @@ struct Runs {
             sum += colours[static_cast<std::size_t>(columns[i])];
         run.lab = sum * (1.F / static_cast<float>(core));
         const bool atAnEnd = run.begin == profile.bodyBegin || run.end == profile.bodyEnd;
-        const int nearness = (profile.bodyEnd - profile.bodyBegin) / 10;
+        const int nearness = (profile.bodyEnd - profile.bodyBegin) / 8;
         const bool nearAnEnd = run.begin - profile.bodyBegin < nearness || profile.bodyEnd - run.end < nearness;
         const float hueShift = std::hypot(run.lab[1] - profile.bodyLab[1], run.lab[2] - profile.bodyLab[2]);
         // A close crop's ends are the body's rounded caps and what lies beyond them.
@@ -259,7 +263,10 @@ struct Runs {
         const bool onACap = run.begin - profile.bodyBegin < capLength || profile.bodyEnd - run.end < capLength;
         if (onACap && hueShift < 10.F && run.lab[0] > profile.bodyLab[0])
             return false;
-        // The body's rounded ends are its own colour in shadow: darker, no other hue.
+        // The body's rounded ends are its own colour in shadow: darker, no other hue, and
+        // a little of one where the light clipped the body.
+        if (atAnEnd && hueShift < 14.F && run.lab[0] > 45.F)
+            return false;
         return !(nearAnEnd && hueShift < 8.F && run.lab[0] > 45.F);
     }
 };

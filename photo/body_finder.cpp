@@ -12,7 +12,7 @@ namespace cromohm::photo {
 namespace {
 
 constexpr int workingSide = 480;         // the body is sought on a picture this long
-constexpr int stripLength = 480;         // and read along a strip at most this long
+constexpr int stripLength = 480;         // and read along a strip this long, whatever its size
 constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that is no longer backdrop
 
 struct Shape {
@@ -200,7 +200,7 @@ BodySearch findBody(const cv::Mat& rgb)
 
     const double length = cv::norm(corners[2] - corners[1]);
     const double width = cv::norm(corners[1] - corners[0]);
-    const double stripScale = std::min(1.0, stripLength / length);
+    const double stripScale = stripLength / std::max(length, 1.0);
     const cv::Size size(std::max(8, static_cast<int>(length * stripScale)),
                         std::max(4, static_cast<int>(width * stripScale)));
 

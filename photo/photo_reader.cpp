@@ -15,8 +15,8 @@ namespace {
 
 // A photo is read when its likeliest value is likely enough and far likelier
 // than the next; otherwise it is "not read", with its candidates.
-constexpr double sureProbability = 0.6;
-constexpr double sureMargin = 4.0;
+constexpr double sureProbability = 0.7;
+constexpr double sureMargin = 2.0;
 constexpr std::size_t mostBands = 9; // more runs than this are no resistor's bands
 constexpr std::size_t candidatesKept = 4;
 

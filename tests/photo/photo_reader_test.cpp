@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            s.size = {1920, 1080};
                                        })},
                     Case{"brownBlackOrange",
-                         with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold}, [](Scene&) {}), false},
+                         with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold}, [](Scene&) {})},
                     Case{"fiveBandsOnBlue",
                          with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
                               [](Scene& s) {
@@ -98,12 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                                           [](Scene& s) {
                                               s.backdrop = {60, 120, 80};
                                           })},
-                    Case{"greyDesk",
-                         with({Colour::Green, Colour::Blue, Colour::Brown, Colour::Gold},
-                              [](Scene& s) {
-                                  s.backdrop = {120, 118, 115};
-                              }),
-                         false}),
+                    Case{"greyDesk", with({Colour::Green, Colour::Blue, Colour::Brown, Colour::Gold},
+                                          [](Scene& s) {
+                                              s.backdrop = {120, 118, 115};
+                                          })}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
