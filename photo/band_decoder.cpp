@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <numeric>
-#include <optional>
 
 namespace cromohm::photo {
 
@@ -18,7 +15,7 @@ namespace {
 // density of a uniform spread over the Lab colours bands have.
 constexpr double strayBandScore = -12.0;
 constexpr double outOfSeriesCost = 5.0; // a value outside the series its tolerance implies
-constexpr double gapReward = 2.0;       // bands nearer one end, where no tolerance band was seen
+constexpr double clusterReward = 2.0;   // bands nearer one end, where no tolerance band was seen
 constexpr double gapWeight = 3.0;       // per unit of the log of the ratio of the tolerance gap to the first
 constexpr double gapLimit = 4.0;
 constexpr double temperature = 1.5;       // spreads the scores into probabilities
@@ -41,11 +38,12 @@ bool admits(Place place, Colour colour)
     return false;
 }
 
-std::vector<Place> placesOf(std::size_t bands, bool toleranceBand)
+// What each band of a marking of this many bands gives; three bands have no tolerance band.
+std::vector<Place> placesOf(std::size_t bands)
 {
     switch (bands) {
     case 3:
-        return toleranceBand ? std::vector<Place>{} : std::vector{Place::Digit, Place::Digit, Place::Multiplier};
+        return {Place::Digit, Place::Digit, Place::Multiplier};
     case 4:
         return {Place::Digit, Place::Digit, Place::Multiplier, Place::Tolerance};
     case 5:
@@ -115,7 +113,7 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand)
     return prior;
 }
 
-// Tries every admitted colour sequence of these bands, keeping the best per sequence's value.
+// Scores every admitted colour sequence of these bands, among the likeliest colours of each.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
                    const DecodedBands& base, double prior, std::vector<Scored>& out)
 {
@@ -169,9 +167,9 @@ double clusterPrior(std::span<const BandEvidence> bands, float length)
     const float lead = bands.front().begin;
     const float trail = length - bands.back().end;
     if (trail > 1.5F * lead)
-        return gapReward;
+        return clusterReward;
     if (lead > 1.5F * trail)
-        return -gapReward;
+        return -clusterReward;
     return 0;
 }
 
@@ -202,7 +200,7 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                 // Three bands: three value bands, or a tolerance band not seen.
                 const bool withTolerance = count >= 4;
                 const double prior = withTolerance ? gapPrior(ordered) : clusterPrior(ordered, bodyEnd - bodyBegin);
-                scoreSequence(ordered, placesOf(count, withTolerance), withTolerance, base, stray + prior, scored);
+                scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, scored);
             }
         }
     }
