@@ -18,6 +18,8 @@ constexpr double outOfSeriesCost = 5.0; // a value outside the series its tolera
 constexpr double clusterReward = 2.0;   // bands nearer one end, where no tolerance band was seen
 constexpr double gapWeight = 3.0;       // per unit of the log of the ratio of the tolerance gap to the first
 constexpr double gapLimit = 4.0;
+constexpr double unlikeTwinsCost = 6.0;   // two bands alike given different colours
+constexpr float twinDistance = 6.F;       // Lab distance under which two bands look alike
 constexpr double temperature = 1.5;       // spreads the scores into probabilities
 constexpr std::size_t coloursPerBand = 4; // the likeliest colours tried for each band
 
@@ -113,6 +115,20 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand)
     return prior;
 }
 
+// How many pairs of bands that look alike were given different colours.
+int unlikeTwins(std::span<const BandEvidence> bands, const std::vector<Colour>& colours)
+{
+    int pairs = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            const cv::Vec3f d = bands[i].lab - bands[j].lab;
+            if (std::sqrt(d.dot(d)) < twinDistance && colours[i] != colours[j])
+                ++pairs;
+        }
+    }
+    return pairs;
+}
+
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
                    const DecodedBands& base, double prior, std::vector<Scored>& out)
@@ -146,6 +162,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
                 reading.tolerance = code.code->tolerance;
             if (!inItsSeries(reading))
                 score -= outOfSeriesCost;
+            score -= unlikeTwinsCost * static_cast<double>(unlikeTwins(ordered, colours));
             score += markingPrior(colours, toleranceBand);
             DecodedBands decoded = base;
             decoded.colours = std::move(colours);
@@ -191,10 +208,10 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                 if (fromRight) {
                     std::reverse(ordered.begin(), ordered.end());
                     for (BandEvidence& band : ordered)
-                        band = {bodyEnd - band.end, bodyEnd - band.begin, band.likelihood};
+                        band = {bodyEnd - band.end, bodyEnd - band.begin, band.likelihood, band.lab};
                 } else {
                     for (BandEvidence& band : ordered)
-                        band = {band.begin - bodyBegin, band.end - bodyBegin, band.likelihood};
+                        band = {band.begin - bodyBegin, band.end - bodyBegin, band.likelihood, band.lab};
                 }
                 const DecodedBands base{{}, false, fromRight, first, count, 0};
                 // Three bands: three value bands, or a tolerance band not seen.

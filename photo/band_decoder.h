@@ -14,6 +14,7 @@ struct BandEvidence {
     float begin = 0; // along the body, in strip columns
     float end = 0;
     std::array<double, bandColours.size()> likelihood{};
+    cv::Vec3f lab; // as measured, to tell bands of one colour
 };
 
 // A reading of some of the bands, in one direction.
@@ -29,7 +30,8 @@ struct DecodedBands {
 // Weighs every reading of the bands (either direction; 3 to 6 bands, leaving
 // out stray ones at the ends) by how well the colours fit, what each place
 // admits, the wider gap before a tolerance band, and whether the value lies
-// in the series its tolerance implies. One reading per value, the likeliest
+// in the series its tolerance implies; bands that look alike under one light
+// are taken for one colour. One reading per value, the likeliest
 // first, with the probabilities of each value's readings summed.
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd);
 

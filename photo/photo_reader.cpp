@@ -59,7 +59,7 @@ PhotoReading readPhoto(const Picture& picture)
     std::vector<BandEvidence> evidence;
     for (const StripBand& band : profile.bands) {
         evidence.push_back({static_cast<float>(band.begin), static_cast<float>(band.end),
-                            colourLikelihoods(band.lab, learntColours())});
+                            colourLikelihoods(band.lab, learntColours()), band.lab});
         const float middle = 0.5F * static_cast<float>(band.begin + band.end);
         reading.bands.push_back({toPicture(body, middle, 0.F),
                                  toPicture(body, middle, static_cast<float>(body.strip.rows)),

@@ -13,7 +13,7 @@ fi
 # Values right in each collection (two fewer than reached on 2026-12-14, for builds
 # whose arithmetic differs in the last place), and values read wrong in all (one more,
 # still under 2 % of the photos).
-declare -A floor=([A]=63 [B]=32 [C]=31)
+declare -A floor=([A]=81 [B]=33 [C]=33)
 most_wrong=3
 
 report=$(python3 "$photos/evaluate.py" --labels "$photos/dev/labels.tsv" -- "$program" --photo 2>&1)

@@ -21,7 +21,6 @@ const std::vector<Colour> yellowVioletRedGold{Colour::Yellow, Colour::Violet, Co
 struct Case {
     const char* what;
     Scene scene;
-    bool sure = true; // false where close colours leave the reader unsure, though right first
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
@@ -42,11 +41,11 @@ class DrawnResistor : public testing::TestWithParam<Case> { };
 
 // Read in the code's own order whatever way the resistor lies: the tolerance
 // band's end is the far end.
-TEST_P(DrawnResistor, IsReadInReadingOrder)
+TEST_P(DrawnResistor, IsReadSurelyInReadingOrder)
 {
     const Scene& scene = GetParam().scene;
     const PhotoReading reading = read(drawResistor(scene));
-    EXPECT_EQ(reading.sure, GetParam().sure) << described(reading);
+    EXPECT_TRUE(reading.sure) << described(reading);
     ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
     EXPECT_EQ(reading.candidates.front().colours, scene.bands);
     EXPECT_EQ(reading.candidates.front().toleranceBand, scene.bands.size() >= 4);
@@ -64,44 +63,42 @@ Scene with(std::vector<Colour> bands, auto change)
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, DrawnResistor,
-    testing::Values(Case{"level", with(yellowVioletRedGold, [](Scene&) {})},
-                    Case{"turned30", with(yellowVioletRedGold, [](Scene& s) { s.angle = 30; })},
-                    Case{"upright", with(yellowVioletRedGold, [](Scene& s) { s.angle = 90; })},
-                    Case{"reversed", with(yellowVioletRedGold, [](Scene& s) { s.angle = 180; })},
-                    Case{"turned135", with(yellowVioletRedGold, [](Scene& s) { s.angle = 135; })},
-                    Case{"small", with(yellowVioletRedGold, [](Scene& s) { s.bodyLength = 120; })},
-                    Case{"large", with(yellowVioletRedGold,
-                                       [](Scene& s) {
-                                           s.bodyLength = 560;
-                                           s.size = {1920, 1080};
-                                       })},
-                    Case{"brownBlackOrange",
-                         with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold}, [](Scene&) {})},
-                    Case{"fiveBandsOnBlue",
-                         with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
+    testing::Values(
+        Case{"level", with(yellowVioletRedGold, [](Scene&) {})},
+        Case{"turned30", with(yellowVioletRedGold, [](Scene& s) { s.angle = 30; })},
+        Case{"upright", with(yellowVioletRedGold, [](Scene& s) { s.angle = 90; })},
+        Case{"reversed", with(yellowVioletRedGold, [](Scene& s) { s.angle = 180; })},
+        Case{"turned135", with(yellowVioletRedGold, [](Scene& s) { s.angle = 135; })},
+        Case{"small", with(yellowVioletRedGold, [](Scene& s) { s.bodyLength = 120; })},
+        Case{"large", with(yellowVioletRedGold,
+                           [](Scene& s) {
+                               s.bodyLength = 560;
+                               s.size = {1920, 1080};
+                           })},
+        Case{"brownBlackOrange", with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold}, [](Scene&) {})},
+        Case{"fiveBandsOnBlue", with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
+                                     [](Scene& s) {
+                                         s.body = {80, 150, 210};
+                                     })},
+        Case{"warmCast", with(yellowVioletRedGold,
                               [](Scene& s) {
-                                  s.body = {80, 150, 210};
-                              }),
-                         false},
-                    Case{"warmCast", with(yellowVioletRedGold,
-                                          [](Scene& s) {
-                                              s.cast = {1.0, 0.9, 0.75};
-                                          })},
-                    Case{"coolCast", with(yellowVioletRedGold,
-                                          [](Scene& s) {
-                                              s.cast = {0.8, 0.92, 1.0};
-                                          })},
-                    Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
-                    Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
-                    Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
-                    Case{"greenMat", with(yellowVioletRedGold,
-                                          [](Scene& s) {
-                                              s.backdrop = {60, 120, 80};
-                                          })},
-                    Case{"greyDesk", with({Colour::Green, Colour::Blue, Colour::Brown, Colour::Gold},
-                                          [](Scene& s) {
-                                              s.backdrop = {120, 118, 115};
-                                          })}),
+                                  s.cast = {1.0, 0.9, 0.75};
+                              })},
+        Case{"coolCast", with(yellowVioletRedGold,
+                              [](Scene& s) {
+                                  s.cast = {0.8, 0.92, 1.0};
+                              })},
+        Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
+        Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
+        Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
+        Case{"greenMat", with(yellowVioletRedGold,
+                              [](Scene& s) {
+                                  s.backdrop = {60, 120, 80};
+                              })},
+        Case{"greyDesk", with({Colour::Green, Colour::Blue, Colour::Brown, Colour::Gold},
+                              [](Scene& s) {
+                                  s.backdrop = {120, 118, 115};
+                              })}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
