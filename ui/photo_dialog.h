@@ -19,11 +19,12 @@ class Announcer;
 class QMimeData;
 
 // A photo of a resistor, read: the photo (around the body, where the body is
-// small in it) with the body outlined and each band marked and named, the reading, and the other readings to choose from
-// when it is unsure. "Dar vuelta" reads the bands from the other end.
-// Aceptar gives the positions the window's four lists are to take; a reading
-// they cannot show keeps the dialog open with the reason. The photo is read
-// away from the interface and kept only while the dialog shows it.
+// small in it) with the body outlined and each band marked and named, the
+// reading, and the other readings to choose from when it is unsure. "Dar
+// vuelta" reads the bands from the other end. Aceptar gives the positions the
+// window's four lists are to take; a reading they cannot show keeps the dialog
+// open with the reason. The photo is read away from the interface and kept
+// only while the dialog shows it.
 class PhotoDialog : public QDialog, private Ui::PhotoDialog {
     Q_OBJECT
 

@@ -15,11 +15,11 @@ struct Scene {
     int bodyLength = 240;          // pixels
     cv::Vec3b body{229, 222, 181}; // the usual beige
     cv::Vec3b backdrop{238, 238, 236};
-    cv::Vec3d cast{1, 1, 1};       // channel gains over the whole picture
-    double blur = 0;               // Gaussian sigma, pixels
-    double noise = 0;              // Gaussian sigma, levels
-    bool glare = false;            // a lamp's reflection beside the body, and a highlight along it
-    bool closeCrop = false;        // the picture is the body alone
+    cv::Vec3d cast{1, 1, 1}; // channel gains over the whole picture
+    double blur = 0;         // Gaussian sigma, pixels
+    double noise = 0;        // Gaussian sigma, levels
+    bool glare = false;      // a lamp's reflection beside the body, and a highlight along it
+    bool closeCrop = false;  // the picture is the body alone
     cv::Size size{1280, 720};
 };
 
