@@ -33,7 +33,7 @@ cv::Mat toLab(const cv::Mat& rgb)
 }
 
 // The commonest colour, on a coarse Lab grid: the backdrop, or the body of a close crop.
-cv::Vec3f dominantLab(const cv::Mat& lab, double& share)
+cv::Vec3f dominantLab(const cv::Mat& lab)
 {
     constexpr int cells = 16;
     std::vector<int> counts(static_cast<std::size_t>(cells) * cells * cells, 0);
@@ -52,7 +52,6 @@ cv::Vec3f dominantLab(const cv::Mat& lab, double& share)
         }
     }
     const auto best = static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-    share = static_cast<double>(counts[best]) / static_cast<double>(lab.total());
     return cv::Vec3f(sums[best] / counts[best]);
 }
 
@@ -148,8 +147,7 @@ BodySearch findBody(const cv::Mat& rgb)
     cv::Mat small;
     cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
     const cv::Mat lab = toLab(small);
-    double share = 0;
-    const cv::Vec3f backdrop = dominantLab(lab, share);
+    const cv::Vec3f backdrop = dominantLab(lab);
 
     cv::Mat mask = foreground(lab, backdrop);
     cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));

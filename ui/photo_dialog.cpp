@@ -71,34 +71,12 @@ PhotoDialog::PhotoDialog(std::string decimalSeparator, QWidget* parent)
 
 void PhotoDialog::readFile(const QString& path)
 {
-    readAway([path] {
-        Result result;
-        const cromohm::LoadedPhoto photo = cromohm::loadPhoto(path);
-        result.photo = photo.image;
-        result.reason = photo.reason;
-        if (photo.reason.isEmpty()) {
-            cromohm::PhotoOutcome outcome = cromohm::readLoadedPhoto(photo.image);
-            result.reason = outcome.reason;
-            result.reading = std::move(outcome.reading);
-        }
-        return result;
-    });
+    readAway([path] { return cromohm::loadPhoto(path); });
 }
 
 void PhotoDialog::readImage(const QImage& image)
 {
-    readAway([image] {
-        Result result;
-        const cromohm::LoadedPhoto photo = cromohm::photoFromImage(image);
-        result.photo = photo.image;
-        result.reason = photo.reason;
-        if (photo.reason.isEmpty()) {
-            cromohm::PhotoOutcome outcome = cromohm::readLoadedPhoto(photo.image);
-            result.reason = outcome.reason;
-            result.reading = std::move(outcome.reading);
-        }
-        return result;
-    });
+    readAway([image] { return cromohm::photoFromImage(image); });
 }
 
 namespace {
@@ -138,7 +116,7 @@ bool PhotoDialog::readData(const QMimeData& data)
 }
 
 // Decodes and reads on a thread of its own; the dialog shows at once and stays responsive.
-void PhotoDialog::readAway(std::function<Result()> work)
+void PhotoDialog::readAway(std::function<cromohm::LoadedPhoto()> load)
 {
     const int generation = ++generation_;
     photo_ = QImage();
@@ -153,7 +131,16 @@ void PhotoDialog::readAway(std::function<Result()> work)
     setCursor(Qt::BusyCursor);
     open();
     auto result = std::make_shared<Result>();
-    QThread* thread = QThread::create([result, work = std::move(work)] { *result = work(); });
+    QThread* thread = QThread::create([result, load = std::move(load)] {
+        const cromohm::LoadedPhoto photo = load();
+        result->photo = photo.image;
+        result->reason = photo.reason;
+        if (photo.reason.isEmpty()) {
+            cromohm::PhotoOutcome outcome = cromohm::readLoadedPhoto(photo.image);
+            result->reason = outcome.reason;
+            result->reading = std::move(outcome.reading);
+        }
+    });
     // Delivered to the dialog's thread; a result that arrives after the dialog is gone goes nowhere.
     connect(thread, &QThread::finished, this, [this, result, generation] { showResult(generation, *result); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

@@ -3,6 +3,7 @@
 // The model's headers use C++20 that Qt's meta-object compiler cannot read.
 #ifndef Q_MOC_RUN
 #include "list_choice.h"
+#include "photo_file.h"
 #include "photo_reader.h"
 #endif
 
@@ -49,15 +50,12 @@ signals:
     void photoShown();
 
 private:
-public:
     struct Result {
         QImage photo;
         QString reason;
         std::optional<cromohm::photo::PhotoReading> reading;
     };
-
-private:
-    void readAway(std::function<Result()> work);
+    void readAway(std::function<cromohm::LoadedPhoto()> load);
     void showResult(int generation, const Result& result);
     void showCandidates();
     void showChosen();
