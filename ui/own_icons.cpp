@@ -8,17 +8,38 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const QString themeName = QStringLiteral("cromohm");
 const QString themeFolder = QStringLiteral(":/icons/") + themeName;
+
+// A theme folder's name, "48x48" or "150x150@2": the side of its square
+// pictures and their scale. Read by hand: a regular expression would load its engine at
+// start-up for this alone.
+std::optional<std::pair<int, int>> folderSizeAndScale(QStringView folder)
+{
+    const qsizetype at = folder.indexOf(QLatin1Char('@'));
+    const QStringView sides = at < 0 ? folder : folder.left(at);
+    const qsizetype cross = sides.indexOf(QLatin1Char('x'));
+    if (cross < 0)
+        return std::nullopt;
+    bool sideRead = false;
+    bool scaleRead = true;
+    const int side = sides.left(cross).toInt(&sideRead);
+    const bool square = sides.mid(cross + 1).toInt() == side;
+    const int scale = at < 0 ? 1 : folder.mid(at + 1).toInt(&scaleRead);
+    if (!sideRead || !square || !scaleRead || side <= 0 || scale <= 0)
+        return std::nullopt;
+    return std::pair{side, scale};
+}
 
 struct Picture {
     QString file;
@@ -99,14 +120,11 @@ private:
     {
         if (!listed_) {
             listed_ = true;
-            static const QRegularExpression folderName(QStringLiteral("^(\\d+)x\\d+(?:@(\\d+))?$"));
             for (const QString& folder : QDir(themeFolder).entryList(QDir::Dirs)) {
-                const auto match = folderName.match(folder);
                 const QString file = themeFolder + QLatin1Char('/') + folder + QLatin1Char('/') + name_ + ".png";
-                if (match.hasMatch() && QFile::exists(file)) {
-                    const int scale = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
-                    pictures_.push_back({file, match.captured(1).toInt(), scale});
-                }
+                const auto sizeAndScale = folderSizeAndScale(folder);
+                if (sizeAndScale && QFile::exists(file))
+                    pictures_.push_back({file, sizeAndScale->first, sizeAndScale->second});
             }
             std::sort(pictures_.begin(), pictures_.end(),
                       [](const Picture& a, const Picture& b) { return a.pixels() < b.pixels(); });
