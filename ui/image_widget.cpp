@@ -1,6 +1,6 @@
 #include "image_widget.h"
 
-#include "png_file.h"
+#include "picture_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,12 +32,12 @@ QPixmap ImageWidget::load(qreal ratio) const
         const QString dense =
             file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
         if (QFile::exists(dense)) {
-            image = readPng(dense);
+            image = readPicture(dense);
             image.setDevicePixelRatio(2);
         }
     }
     if (image.isNull())
-        image = readPng(source_);
+        image = readPicture(source_);
     if (transparent_ && !image.isNull()) {
         // Clearing the key colour in place is far cheaper than a mask.
         image = image.convertToFormat(QImage::Format_ARGB32);

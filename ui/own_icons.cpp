@@ -1,6 +1,6 @@
 #include "own_icons.h"
 
-#include "png_file.h"
+#include "picture_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,7 +93,7 @@ public:
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
             return pixmap;
-        pixmap = QPixmap::fromImage(readPng(picture->file));
+        pixmap = QPixmap::fromImage(readPicture(picture->file));
         if (pixmap.size() != actual)
             pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal) {

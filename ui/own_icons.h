@@ -7,9 +7,8 @@ class QWidget;
 
 // The program's own pictures as icons: the files of the icon theme that the
 // resources hold (":/icons/cromohm/48x48/cromohm.png", "150x150@2/..."),
-// read when first drawn, at the size and density asked for. Read as what
-// they are, PNG, they cost no image-format plugin (Qt loads every one to ask
-// what a file is) and no further icon theme lookup.
+// taken when first drawn, at the size and density asked for (readPicture),
+// with no further icon theme lookup.
 QIcon ownIcon(const QString& name);
 
 // Gives the window and its list entries, which the form names by icon theme
