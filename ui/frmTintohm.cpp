@@ -4,7 +4,6 @@
 #include "announcer.h"
 #include "application_setup.h"
 #include "band_colour.h"
-#include "drop_down_style.h"
 #include "own_icons.h"
 #include "photo_dialog.h"
 #include "result_summary.h"
@@ -82,7 +81,6 @@ TForm1::TForm1(QWidget* parent)
         applyPixelSize(*component);
     showOmegaWithoutSymbolFont({Label3, Label5, Label6});
     sizeToText({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label12});
-    cromohm::limitDropDownsToVisibleItems(*this, {ComboBox1, ComboBox2, ComboBox3, ComboBox4});
     const std::pair<QComboBox*, cromohm::Band> bandLists[] = {{ComboBox1, cromohm::Band::First},
                                                               {ComboBox2, cromohm::Band::Second},
                                                               {ComboBox3, cromohm::Band::Multiplier},

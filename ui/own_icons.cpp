@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QIconEngine>
 #include <QListWidget>
 #include <QPainter>
@@ -22,8 +23,8 @@ const QString themeName = QStringLiteral("cromohm");
 const QString themeFolder = QStringLiteral(":/icons/") + themeName;
 
 // A theme folder's name, "48x48" or "150x150@2": the side of its square
-// pictures and their scale. Read by hand: a regular expression would load its engine at
-// start-up for this alone.
+// pictures and their scale. Read by hand: a regular expression would load
+// its engine at start-up for this alone.
 std::optional<std::pair<int, int>> folderSizeAndScale(QStringView folder)
 {
     const qsizetype at = folder.indexOf(QLatin1Char('@'));
@@ -47,6 +48,35 @@ struct Picture {
     int scale; // 2 for the pictures of dense screens
     int pixels() const { return size * scale; }
 };
+
+// The pictures of this name in the theme's folders, smallest first. The
+// folders are read once for every icon.
+const std::vector<Picture>& themePictures(const QString& name)
+{
+    static const QHash<QString, std::vector<Picture>> byName = [] {
+        QHash<QString, std::vector<Picture>> found;
+        const QDir theme(themeFolder);
+        for (const QString& folder : theme.entryList(QDir::Dirs)) {
+            const auto sizeAndScale = folderSizeAndScale(folder);
+            if (!sizeAndScale)
+                continue;
+            const QString path = themeFolder + QLatin1Char('/') + folder + QLatin1Char('/');
+            // Without a name filter, which Qt would turn into a regular expression.
+            for (const QString& file : QDir(path).entryList(QDir::Files)) {
+                if (file.endsWith(QLatin1String(".png")))
+                    found[file.chopped(4)].push_back({path + file, sizeAndScale->first, sizeAndScale->second});
+            }
+        }
+        for (auto& pictures : found) {
+            std::sort(pictures.begin(), pictures.end(),
+                      [](const Picture& a, const Picture& b) { return a.pixels() < b.pixels(); });
+        }
+        return found;
+    }();
+    static const std::vector<Picture> none;
+    const auto named = byName.constFind(name);
+    return named == byName.constEnd() ? none : *named;
+}
 
 class OwnIconEngine : public QIconEngine {
 public:
@@ -115,25 +145,10 @@ public:
     }
 
 private:
-    // The theme's folders that hold a picture of this name, smallest first.
-    const std::vector<Picture>& pictures()
-    {
-        if (!listed_) {
-            listed_ = true;
-            for (const QString& folder : QDir(themeFolder).entryList(QDir::Dirs)) {
-                const QString file = themeFolder + QLatin1Char('/') + folder + QLatin1Char('/') + name_ + ".png";
-                const auto sizeAndScale = folderSizeAndScale(folder);
-                if (sizeAndScale && QFile::exists(file))
-                    pictures_.push_back({file, sizeAndScale->first, sizeAndScale->second});
-            }
-            std::sort(pictures_.begin(), pictures_.end(),
-                      [](const Picture& a, const Picture& b) { return a.pixels() < b.pixels(); });
-        }
-        return pictures_;
-    }
+    const std::vector<Picture>& pictures() const { return themePictures(name_); }
 
     // The smallest picture at least this many pixels wide, or else the largest.
-    const Picture* pictureFor(int pixels)
+    const Picture* pictureFor(int pixels) const
     {
         const auto& all = pictures();
         if (all.empty())
@@ -144,8 +159,6 @@ private:
     }
 
     QString name_;
-    bool listed_ = false;
-    std::vector<Picture> pictures_;
 };
 
 } // namespace

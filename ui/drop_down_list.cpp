@@ -1,11 +1,8 @@
-#include "drop_down_style.h"
+#include "drop_down_list.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QProxyStyle>
 #include <QStyleFactory>
-
-namespace cromohm {
 
 namespace {
 
@@ -24,13 +21,21 @@ public:
 
 } // namespace
 
-void limitDropDownsToVisibleItems(QWidget& owner, std::initializer_list<QComboBox*> lists)
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) { }
+
+void DropDownList::showPopup()
 {
-    // The lists keep the application's own style underneath.
-    auto* style = new ScrollingDropDownStyle(QStyleFactory::create(QApplication::style()->name()));
-    style->setParent(&owner);
-    for (QComboBox* list : lists)
-        list->setStyle(style);
+    useScrollingDropDown();
+    QComboBox::showPopup();
 }
 
-} // namespace cromohm
+void DropDownList::useScrollingDropDown()
+{
+    if (scrolling_)
+        return;
+    scrolling_ = true;
+    // The list keeps the style it is drawn in underneath.
+    auto* scrolling = new ScrollingDropDownStyle(QStyleFactory::create(style()->name()));
+    scrolling->setParent(this);
+    setStyle(scrolling);
+}
