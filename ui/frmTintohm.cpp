@@ -55,11 +55,12 @@ void showOmegaWithoutSymbolFont(std::initializer_list<QLabel*> unitLabels)
 }
 
 // Labels take the size of their text, as in the design; the form gives the
-// sizes the design's fonts had.
+// sizes the design's fonts had. The text is measured once: Qt's own sizing
+// (adjustSize) lays it out three times.
 void sizeToText(std::initializer_list<QLabel*> labels)
 {
     for (QLabel* label : labels)
-        label->adjustSize();
+        label->resize(label->fontMetrics().size(0, label->text()));
 }
 
 } // namespace

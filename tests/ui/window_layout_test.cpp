@@ -124,6 +124,17 @@ private slots:
         }
     }
 
+    // The labels that take the size of their text measure it as Qt's own sizing would.
+    void labelsSizedToTheirText()
+    {
+        TForm1 form;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+                                 "Label9", "Label10", "Label12"}) {
+            const auto* label = component<QLabel>(form, QString::fromLatin1(name));
+            QVERIFY2(label->size() == label->sizeHint(), name);
+        }
+    }
+
     void fontsByKey()
     {
         TForm1 form;
