@@ -20,6 +20,8 @@ constexpr double gapWeight = 3.0;       // per unit of the log of the ratio of t
 constexpr double gapLimit = 4.0;
 constexpr double unlikeTwinsCost = 6.0;   // two bands alike given different colours
 constexpr float twinDistance = 6.F;       // Lab distance under which two bands look alike
+constexpr double unlikeSameCost = 2.0;    // two bands unalike given one colour
+constexpr float strangerDistance = 15.F;  // Lab distance over which two bands look unalike
 constexpr double temperature = 1.5;       // spreads the scores into probabilities
 constexpr std::size_t coloursPerBand = 4; // the likeliest colours tried for each band
 
@@ -115,18 +117,23 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand)
     return prior;
 }
 
-// How many pairs of bands that look alike were given different colours.
-int unlikeTwins(std::span<const BandEvidence> bands, const std::vector<Colour>& colours)
+// What the colours given cost against how alike the bands look: one colour
+// looks alike on one body, whatever the light, and unlike another.
+double likenessCost(std::span<const BandEvidence> bands, const std::vector<Colour>& colours)
 {
-    int pairs = 0;
+    double cost = 0;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         for (std::size_t j = i + 1; j < bands.size(); ++j) {
             const cv::Vec3f d = bands[i].lab - bands[j].lab;
-            if (std::sqrt(d.dot(d)) < twinDistance && colours[i] != colours[j])
-                ++pairs;
+            const float distance = std::sqrt(d.dot(d));
+            if (distance < twinDistance && colours[i] != colours[j]) {
+                cost += unlikeTwinsCost;
+            } else if (distance > strangerDistance && colours[i] == colours[j]) {
+                cost += unlikeSameCost;
+            }
         }
     }
-    return pairs;
+    return cost;
 }
 
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.
@@ -162,7 +169,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
                 reading.tolerance = code.code->tolerance;
             if (!inItsSeries(reading))
                 score -= outOfSeriesCost;
-            score -= unlikeTwinsCost * static_cast<double>(unlikeTwins(ordered, colours));
+            score -= likenessCost(ordered, colours);
             score += markingPrior(colours, toleranceBand);
             DecodedBands decoded = base;
             decoded.colours = std::move(colours);

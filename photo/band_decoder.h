@@ -31,7 +31,8 @@ struct DecodedBands {
 // out stray ones at the ends) by how well the colours fit, what each place
 // admits, the wider gap before a tolerance band, and whether the value lies
 // in the series its tolerance implies; bands that look alike under one light
-// are taken for one colour. One reading per value, the likeliest
+// are taken for one colour, and bands that look unlike for two. One reading
+// per value, the likeliest
 // first, with the probabilities of each value's readings summed.
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd);
 

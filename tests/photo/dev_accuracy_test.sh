@@ -10,11 +10,11 @@ if [[ ! -f $photos/evaluate.py || ! -f $photos/dev/labels.tsv ]]; then
     exit 77
 fi
 
-# Values right in each collection (two fewer than reached on 2026-12-14, for builds
+# Values right in each collection (two fewer than reached on 2026-12-15, for builds
 # whose arithmetic differs in the last place), and values read wrong in all (one more,
 # still under 2 % of the photos).
-declare -A floor=([A]=81 [B]=33 [C]=33)
-most_wrong=3
+declare -A floor=([A]=92 [B]=35 [C]=39)
+most_wrong=4
 
 report=$(python3 "$photos/evaluate.py" --labels "$photos/dev/labels.tsv" -- "$program" --photo 2>&1)
 echo "$report"

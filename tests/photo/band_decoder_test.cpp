@@ -1,0 +1,59 @@
+#include "band_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using cromohm::Colour;
+using namespace cromohm::photo;
+
+// A band twenty columns wide, likely one of a few colours (log-likelihoods);
+// any other colour is far less likely.
+BandEvidence band(float begin, const cv::Vec3f& lab, std::initializer_list<std::pair<Colour, double>> likely)
+{
+    BandEvidence evidence{begin, begin + 20.F, {}, lab};
+    evidence.likelihood.fill(-40.0);
+    for (const auto& [colour, logLikelihood] : likely) {
+        const auto at = std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin();
+        evidence.likelihood[static_cast<std::size_t>(at)] = logLikelihood;
+    }
+    return evidence;
+}
+
+const cv::Vec3f redLab(45.F, 50.F, 35.F);
+const cv::Vec3f brownLab(32.F, 20.F, 20.F);
+
+// Three value bands and a gold band beyond a wider gap; the third band's
+// colour is told by how it looks beside the first.
+std::vector<Colour> likeliestColours(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown)
+{
+    const std::vector<BandEvidence> bands = {
+        band(80, redLab, {{Colour::Red, -1}, {Colour::Brown, -3}}),
+        band(140, {20.F, 0.F, 0.F}, {{Colour::Black, -1}}),
+        band(200, thirdLab, {{Colour::Red, thirdRed}, {Colour::Brown, thirdBrown}}),
+        band(330, {60.F, 5.F, 40.F}, {{Colour::Gold, -1}}),
+    };
+    const std::vector<DecodedBands> readings = decodeBands(bands, 40, 440);
+    EXPECT_FALSE(readings.empty());
+    return readings.empty() ? std::vector<Colour>{} : readings.front().colours;
+}
+
+TEST(BandDecoder, BandsThatLookUnlikeAreNotGivenOneColour)
+{
+    // Alone, the third band would rather be red, as the first is; beside it, it looks another colour.
+    EXPECT_EQ(likeliestColours(brownLab, -1, -2),
+              (std::vector{Colour::Red, Colour::Black, Colour::Brown, Colour::Gold}));
+}
+
+TEST(BandDecoder, BandsThatLookAlikeAreGivenOneColour)
+{
+    // Alone, the third band would rather be brown; it looks just like the red first band.
+    EXPECT_EQ(likeliestColours(redLab, -2, -1), (std::vector{Colour::Red, Colour::Black, Colour::Red, Colour::Gold}));
+}
+
+} // namespace
