@@ -50,7 +50,7 @@ struct Picture {
 };
 
 // The pictures of this name in the theme's folders, smallest first. The
-// folders are read once for every icon.
+// folders are read once, for all the icons.
 const std::vector<Picture>& themePictures(const QString& name)
 {
     static const QHash<QString, std::vector<Picture>> byName = [] {
