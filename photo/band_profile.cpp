@@ -95,11 +95,15 @@ const cv::Vec3f beige(88.F, -4.F, 21.F);
 
 bool isBeige(const cv::Vec3f& lab)
 {
-    // By hue and chroma: how bright it looks depends on the exposure.
+    // By hue and chroma: how bright it looks depends on the exposure. Under a
+    // cool light beige turns grey, while painted bodies keep a colour: a body
+    // with almost none is taken for beige too.
     constexpr float degrees = 180.F / 3.14159265F;
+    constexpr float colourless = 12.F;
     const float hue = std::atan2(lab[2], lab[1]) * degrees;
     const float chroma = std::hypot(lab[1], lab[2]);
-    return lab[0] > 25.F && hue > 35.F && hue < 110.F && chroma > 8.F && chroma < 50.F;
+    const bool beigeHue = hue > 35.F && hue < 110.F && chroma > 8.F && chroma < 50.F;
+    return lab[0] > 25.F && (beigeHue || chroma <= colourless);
 }
 
 // Each column's colour: the middle of the body's width, trimmed of its

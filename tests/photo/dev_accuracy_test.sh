@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The photo reader keeps what it reached on the labelled photos beside the
 # project: at least as many values right in each collection, and no more
-# values read wrong. Skipped (77) where those photos are absent.
+# values read wrong; and as much under a cool and a warm light, on copies of
+# those photos with their colours cast. Skipped (77) where the photos are absent.
 # Usage: dev_accuracy_test.sh PROGRAM PHOTOS_FOLDER
 set -uo pipefail
 program=$1 photos=$2
@@ -10,25 +11,60 @@ if [[ ! -f $photos/evaluate.py || ! -f $photos/dev/labels.tsv ]]; then
     exit 77
 fi
 
-# Values right in each collection (two fewer than reached on 2026-12-15, for builds
-# whose arithmetic differs in the last place), and values read wrong in all (one more,
-# still under 2 % of the photos).
-declare -A floor=([A]=92 [B]=35 [C]=39)
+# Values right (two fewer than reached on 2026-12-15, for builds whose
+# arithmetic differs in the last place), and values read wrong (one more).
+declare -A floor=([A]=92 [B]=36 [C]=40)
 most_wrong=4
+declare -A cast_floor=([cool]=153 [warm]=154)
+declare -A cast_most_wrong=([cool]=11 [warm]=11)
+# Channel gains as a camera's white balance would give them, darkening only,
+# so that nothing clips.
+declare -A cast_gains=([cool]="0.78,0.9,1" [warm]="1,0.92,0.78")
 
-report=$(python3 "$photos/evaluate.py" --labels "$photos/dev/labels.tsv" -- "$program" --photo 2>&1)
-echo "$report"
 failures=0
+fail() {
+    echo "$1"
+    failures=$((failures + 1))
+}
+
+score() {
+    python3 "$photos/evaluate.py" --labels "$1" -- "$program" --photo 2>&1
+}
+
+report=$(score "$photos/dev/labels.tsv")
+echo "$report"
 for set in A B C; do
     right=$(awk -v set="$set" '$1 == set && $2 ~ /^[0-9]+$/ { print $4 }' <<<"$report")
     if [[ -z $right ]] || ((right < floor[$set])); then
-        echo "collection $set: ${right:-no} values right, fewer than ${floor[$set]}"
-        failures=$((failures + 1))
+        fail "collection $set: ${right:-no} values right, fewer than ${floor[$set]}"
     fi
 done
 wrong=$(sed -n 's/.*read wrong: \([0-9]*\).*/\1/p' <<<"$report" | tail -1)
 if [[ -z $wrong ]] || ((wrong > most_wrong)); then
-    echo "${wrong:-no count of} values read wrong, more than $most_wrong"
-    failures=$((failures + 1))
+    fail "${wrong:-no count of} values read wrong, more than $most_wrong"
 fi
+
+copies=$(mktemp -d)
+trap 'rm -rf "$copies"' EXIT
+for light in cool warm; do
+    mkdir "$copies/$light"
+    cp "$photos/dev/labels.tsv" "$copies/$light/"
+    # shellcheck disable=SC2016 # the quoted script expands its own arguments
+    find "$photos/dev" -maxdepth 1 -name '*.jpg' -print0 |
+        xargs -0 -P "$(nproc)" -I{} sh -c \
+            'convert "$1" -color-matrix "$2" -quality 90 "$3/$(basename "$1")"' sh {} \
+            "$(tr ',' ' ' <<<"${cast_gains[$light]}" | awk '{ printf "%s 0 0 0 %s 0 0 0 %s", $1, $2, $3 }')" \
+            "$copies/$light"
+    report=$(score "$copies/$light/labels.tsv")
+    echo "under a $light light:"
+    tail -1 <<<"$report"
+    right=$(sed -n 's/.*value right: \([0-9]*\).*/\1/p' <<<"$report" | tail -1)
+    wrong=$(sed -n 's/.*read wrong: \([0-9]*\).*/\1/p' <<<"$report" | tail -1)
+    if [[ -z $right ]] || ((right < cast_floor[$light])); then
+        fail "under a $light light: ${right:-no} values right, fewer than ${cast_floor[$light]}"
+    fi
+    if [[ -z $wrong ]] || ((wrong > cast_most_wrong[$light])); then
+        fail "under a $light light: ${wrong:-no count of} values read wrong, more than ${cast_most_wrong[$light]}"
+    fi
+done
 exit $((failures > 0))
