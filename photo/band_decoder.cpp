@@ -155,12 +155,13 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
     std::vector<std::size_t> pick(ordered.size(), 0);
     while (true) {
         std::vector<Colour> colours;
-        double score = prior;
+        double fit = 0;
         for (std::size_t i = 0; i < ordered.size(); ++i) {
             const std::size_t c = choices[i][pick[i]];
             colours.push_back(bandColours[c]);
-            score += ordered[i].likelihood[c];
+            fit += ordered[i].likelihood[c];
         }
+        double score = prior + fit;
         if (const BandCodeResult code = readBandCode(colours); code.code) {
             MarkingReading reading;
             reading.kind = MarkingKind::Bands;
@@ -172,6 +173,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             score -= likenessCost(ordered, colours);
             score += markingPrior(colours, toleranceBand);
             DecodedBands decoded = base;
+            decoded.fit = fit / static_cast<double>(ordered.size());
             decoded.colours = std::move(colours);
             decoded.toleranceBand = toleranceBand;
             out.push_back({std::move(decoded), score, code.code->ohms});

@@ -30,7 +30,7 @@ const cv::Vec3f brownLab(32.F, 20.F, 20.F);
 
 // Three value bands and a gold band beyond a wider gap; the third band's
 // colour is told by how it looks beside the first.
-std::vector<Colour> likeliestColours(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown)
+std::vector<DecodedBands> readings(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown)
 {
     const std::vector<BandEvidence> bands = {
         band(80, redLab, {{Colour::Red, -1}, {Colour::Brown, -3}}),
@@ -38,9 +38,14 @@ std::vector<Colour> likeliestColours(const cv::Vec3f& thirdLab, double thirdRed,
         band(200, thirdLab, {{Colour::Red, thirdRed}, {Colour::Brown, thirdBrown}}),
         band(330, {60.F, 5.F, 40.F}, {{Colour::Gold, -1}}),
     };
-    const std::vector<DecodedBands> readings = decodeBands(bands, 40, 440);
-    EXPECT_FALSE(readings.empty());
-    return readings.empty() ? std::vector<Colour>{} : readings.front().colours;
+    return decodeBands(bands, 40, 440);
+}
+
+std::vector<Colour> likeliestColours(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown)
+{
+    const std::vector<DecodedBands> found = readings(thirdLab, thirdRed, thirdBrown);
+    EXPECT_FALSE(found.empty());
+    return found.empty() ? std::vector<Colour>{} : found.front().colours;
 }
 
 TEST(BandDecoder, BandsThatLookUnlikeAreNotGivenOneColour)
@@ -54,6 +59,14 @@ TEST(BandDecoder, BandsThatLookAlikeAreGivenOneColour)
 {
     // Alone, the third band would rather be brown; it looks just like the red first band.
     EXPECT_EQ(likeliestColours(redLab, -2, -1), (std::vector{Colour::Red, Colour::Black, Colour::Red, Colour::Gold}));
+}
+
+TEST(BandDecoder, ReadingsSayHowWellTheirColoursFit)
+{
+    // Red, black, brown and gold: log-likelihoods -1, -1, -2 and -1.
+    const std::vector<DecodedBands> found = readings(brownLab, -1, -2);
+    ASSERT_FALSE(found.empty());
+    EXPECT_DOUBLE_EQ(found.front().fit, -1.25);
 }
 
 } // namespace
