@@ -117,20 +117,38 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand)
     return prior;
 }
 
-// What the colours given cost against how alike the bands look: one colour
-// looks alike on one body, whatever the light, and unlike another.
-double likenessCost(std::span<const BandEvidence> bands, const std::vector<Colour>& colours)
+// Two bands that look alike, or unlike, under one light: one colour looks
+// alike on one body, whatever the light, and unlike another.
+struct TellingPair {
+    std::size_t first = 0;
+    std::size_t second = 0;
+    bool alike = false;
+};
+
+std::vector<TellingPair> tellingPairs(std::span<const BandEvidence> bands)
 {
-    double cost = 0;
+    std::vector<TellingPair> pairs;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         for (std::size_t j = i + 1; j < bands.size(); ++j) {
             const cv::Vec3f d = bands[i].lab - bands[j].lab;
             const float distance = std::sqrt(d.dot(d));
-            if (distance < twinDistance && colours[i] != colours[j]) {
-                cost += unlikeTwinsCost;
-            } else if (distance > strangerDistance && colours[i] == colours[j]) {
-                cost += unlikeSameCost;
-            }
+            if (distance < twinDistance || distance > strangerDistance)
+                pairs.push_back({i, j, distance < twinDistance});
+        }
+    }
+    return pairs;
+}
+
+// What the colours given cost against how alike the bands look.
+double likenessCost(const std::vector<TellingPair>& pairs, const std::vector<Colour>& colours)
+{
+    double cost = 0;
+    for (const TellingPair& pair : pairs) {
+        const bool oneColour = colours[pair.first] == colours[pair.second];
+        if (pair.alike && !oneColour) {
+            cost += unlikeTwinsCost;
+        } else if (!pair.alike && oneColour) {
+            cost += unlikeSameCost;
         }
     }
     return cost;
@@ -152,6 +170,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
         allowed.resize(std::min(allowed.size(), coloursPerBand));
         choices.push_back(std::move(allowed));
     }
+    const std::vector<TellingPair> pairs = tellingPairs(ordered);
     std::vector<std::size_t> pick(ordered.size(), 0);
     while (true) {
         std::vector<Colour> colours;
@@ -170,7 +189,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
                 reading.tolerance = code.code->tolerance;
             if (!inItsSeries(reading))
                 score -= outOfSeriesCost;
-            score -= likenessCost(ordered, colours);
+            score -= likenessCost(pairs, colours);
             score += markingPrior(colours, toleranceBand);
             DecodedBands decoded = base;
             decoded.fit = fit / static_cast<double>(ordered.size());

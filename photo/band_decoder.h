@@ -33,8 +33,8 @@ struct DecodedBands {
 // admits, the wider gap before a tolerance band, and whether the value lies
 // in the series its tolerance implies; bands that look alike under one light
 // are taken for one colour, and bands that look unlike for two. One reading
-// per value, the likeliest
-// first, with the probabilities of each value's readings summed.
+// per value, the likeliest first, with the probabilities of each value's
+// readings summed.
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd);
 
 } // namespace cromohm::photo

@@ -1,6 +1,5 @@
 #include "drop_down_list.h"
 
-#include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
 

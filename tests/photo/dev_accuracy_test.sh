@@ -17,9 +17,9 @@ declare -A floor=([A]=92 [B]=35 [C]=40)
 most_wrong=3
 declare -A cast_floor=([cool]=152 [warm]=153)
 declare -A cast_most_wrong=([cool]=9 [warm]=10)
-# Channel gains as a camera's white balance would give them, darkening only,
-# so that nothing clips.
-declare -A cast_gains=([cool]="0.78,0.9,1" [warm]="1,0.92,0.78")
+# Channel gains (red, green, blue, on a colour matrix's diagonal) as a
+# camera's white balance would give them, darkening only, so that nothing clips.
+declare -A cast_matrix=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78")
 
 failures=0
 fail() {
@@ -53,7 +53,7 @@ for light in cool warm; do
     find "$photos/dev" -maxdepth 1 -name '*.jpg' -print0 |
         xargs -0 -P "$(nproc)" -I{} sh -c \
             'convert "$1" -color-matrix "$2" -quality 90 "$3/$(basename "$1")"' sh {} \
-            "$(tr ',' ' ' <<<"${cast_gains[$light]}" | awk '{ printf "%s 0 0 0 %s 0 0 0 %s", $1, $2, $3 }')" \
+            "${cast_matrix[$light]}" \
             "$copies/$light"
     report=$(score "$copies/$light/labels.tsv")
     echo "under a $light light:"
