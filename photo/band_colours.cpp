@@ -8,10 +8,9 @@ namespace cromohm::photo {
 namespace {
 
 // Written by the band colour learner from the labelled photos.
-constexpr ColourStatistics table[] = {
+constexpr ColourTable tables[] = {
 #include "band_colour_table.inc"
 };
-static_assert(std::size(table) == bandColours.size());
 
 constexpr double likelihoodFloor = -22.0;
 
@@ -20,7 +19,7 @@ constexpr double logTwoPiCubed = 2.7568;
 
 } // namespace
 
-std::span<const ColourStatistics, bandColours.size()> learntColours() { return table; }
+std::span<const ColourTable> learntTables() { return tables; }
 
 std::array<double, bandColours.size()>
 colourLikelihoods(const cv::Vec3f& lab, std::span<const ColourStatistics, bandColours.size()> statistics)

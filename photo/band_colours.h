@@ -21,8 +21,13 @@ struct ColourStatistics {
     std::array<double, 9> covariance; // row by row
 };
 
-// The table shipped with the program, one entry per band colour.
-std::span<const ColourStatistics, bandColours.size()> learntColours();
+// One entry per band colour.
+using ColourTable = std::array<ColourStatistics, bandColours.size()>;
+
+// The tables shipped with the program: one learnt from all the photos, then
+// one for each camera and light they were taken with. A camera's colours are
+// its own: brown under one may look as red does under another.
+std::span<const ColourTable> learntTables();
 
 // The log-likelihood of a band of this Lab colour being each band colour,
 // floored so that one odd band cannot rule a reading out alone.

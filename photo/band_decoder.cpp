@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cromohm::photo {
 
@@ -154,6 +155,17 @@ double likenessCost(const std::vector<TellingPair>& pairs, const std::vector<Col
     return cost;
 }
 
+// The log-likelihood of the colours under any one table, each as likely as the
+// others.
+double mixedFit(const std::vector<double>& fits)
+{
+    const double best = *std::max_element(fits.begin(), fits.end());
+    double sum = 0;
+    for (const double fit : fits)
+        sum += std::exp(fit - best);
+    return best + std::log(sum / static_cast<double>(fits.size()));
+}
+
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
                    const DecodedBands& base, double prior, std::vector<Scored>& out)
@@ -165,21 +177,26 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             if (admits(places[i], bandColours[c]) && !(i == 0 && bandColours[c] == Colour::Black))
                 allowed.push_back(c);
         }
-        std::sort(allowed.begin(), allowed.end(),
-                  [&](std::size_t a, std::size_t b) { return ordered[i].likelihood[a] > ordered[i].likelihood[b]; });
+        std::sort(allowed.begin(), allowed.end(), [&](std::size_t a, std::size_t b) {
+            return bestLikelihood(ordered[i], a) > bestLikelihood(ordered[i], b);
+        });
         allowed.resize(std::min(allowed.size(), coloursPerBand));
         choices.push_back(std::move(allowed));
     }
     const std::vector<TellingPair> pairs = tellingPairs(ordered);
+    const std::size_t tables = ordered.front().likelihood.size();
+    std::vector<double> fits(tables);
     std::vector<std::size_t> pick(ordered.size(), 0);
     while (true) {
         std::vector<Colour> colours;
-        double fit = 0;
+        std::fill(fits.begin(), fits.end(), 0.0);
         for (std::size_t i = 0; i < ordered.size(); ++i) {
             const std::size_t c = choices[i][pick[i]];
             colours.push_back(bandColours[c]);
-            fit += ordered[i].likelihood[c];
+            for (std::size_t t = 0; t < tables; ++t)
+                fits[t] += ordered[i].likelihood[t][c];
         }
+        const double fit = mixedFit(fits);
         double score = prior + fit;
         if (const BandCodeResult code = readBandCode(colours); code.code) {
             MarkingReading reading;
@@ -219,6 +236,14 @@ double clusterPrior(std::span<const BandEvidence> bands, float length)
 }
 
 } // namespace
+
+double bestLikelihood(const BandEvidence& band, std::size_t colour)
+{
+    double best = -std::numeric_limits<double>::infinity();
+    for (const ColourLikelihoods& table : band.likelihood)
+        best = std::max(best, table[colour]);
+    return best;
+}
 
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd)
 {

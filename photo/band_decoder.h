@@ -9,13 +9,19 @@
 
 namespace cromohm::photo {
 
+// The log-likelihood of a band's colour being each band colour, under one table.
+using ColourLikelihoods = std::array<double, bandColours.size()>;
+
 // A band found along the body, with how well each colour explains it.
 struct BandEvidence {
     float begin = 0; // along the body, in strip columns
     float end = 0;
-    std::array<double, bandColours.size()> likelihood{};
-    cv::Vec3f lab; // as measured, to tell bands of one colour
+    std::vector<ColourLikelihoods> likelihood; // under each table, the same tables for every band
+    cv::Vec3f lab;                             // as measured, to tell bands of one colour
 };
+
+// How well a colour explains a band under the table that suits it best.
+double bestLikelihood(const BandEvidence& band, std::size_t colour);
 
 // A reading of some of the bands, in one direction.
 struct DecodedBands {
@@ -29,7 +35,8 @@ struct DecodedBands {
 };
 
 // Weighs every reading of the bands (either direction; 3 to 6 bands, leaving
-// out stray ones at the ends) by how well the colours fit, what each place
+// out stray ones at the ends) by how well the colours fit under any one of the
+// tables (all the bands of a photo are taken under one light), what each place
 // admits, the wider gap before a tolerance band, and whether the value lies
 // in the series its tolerance implies; bands that look alike under one light
 // are taken for one colour, and bands that look unlike for two. One reading

@@ -8,6 +8,7 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace cromohm::photo {
 
@@ -32,8 +33,12 @@ Point toPicture(const Body& body, float column, float row)
 
 Colour likeliestColour(const BandEvidence& band)
 {
-    const auto* const best = std::max_element(band.likelihood.begin(), band.likelihood.end());
-    return bandColours[static_cast<std::size_t>(best - band.likelihood.begin())];
+    std::size_t best = 0;
+    for (std::size_t c = 1; c < bandColours.size(); ++c) {
+        if (bestLikelihood(band, c) > bestLikelihood(band, best))
+            best = c;
+    }
+    return bandColours[best];
 }
 
 } // namespace
@@ -60,8 +65,11 @@ PhotoReading readPhoto(const Picture& picture)
     const BandProfile profile = findBands(body);
     std::vector<BandEvidence> evidence;
     for (const StripBand& band : profile.bands) {
-        evidence.push_back({static_cast<float>(band.begin), static_cast<float>(band.end),
-                            colourLikelihoods(band.lab, learntColours()), band.lab});
+        std::vector<ColourLikelihoods> likelihood;
+        for (const ColourTable& table : learntTables())
+            likelihood.push_back(colourLikelihoods(band.lab, table));
+        evidence.push_back(
+            {static_cast<float>(band.begin), static_cast<float>(band.end), std::move(likelihood), band.lab});
         const float middle = 0.5F * static_cast<float>(band.begin + band.end);
         reading.bands.push_back({toPicture(body, middle, 0.F),
                                  toPicture(body, middle, static_cast<float>(body.strip.rows)),

@@ -16,11 +16,11 @@ using namespace cromohm::photo;
 // any other colour is far less likely.
 BandEvidence band(float begin, const cv::Vec3f& lab, std::initializer_list<std::pair<Colour, double>> likely)
 {
-    BandEvidence evidence{begin, begin + 20.F, {}, lab};
-    evidence.likelihood.fill(-40.0);
+    BandEvidence evidence{begin, begin + 20.F, {ColourLikelihoods{}}, lab};
+    evidence.likelihood[0].fill(-40.0);
     for (const auto& [colour, logLikelihood] : likely) {
         const auto at = std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin();
-        evidence.likelihood[static_cast<std::size_t>(at)] = logLikelihood;
+        evidence.likelihood[0][static_cast<std::size_t>(at)] = logLikelihood;
     }
     return evidence;
 }
@@ -67,6 +67,37 @@ TEST(BandDecoder, ReadingsSayHowWellTheirColoursFit)
     const std::vector<DecodedBands> found = readings(brownLab, -1, -2);
     ASSERT_FALSE(found.empty());
     EXPECT_DOUBLE_EQ(found.front().fit, -1.25);
+}
+
+// Each band's log-likelihoods under two tables, as two cameras' colours would give them.
+BandEvidence underTwoTables(float begin, const cv::Vec3f& lab,
+                            std::initializer_list<std::pair<Colour, std::pair<double, double>>> likely)
+{
+    BandEvidence evidence{begin, begin + 20.F, {ColourLikelihoods{}, ColourLikelihoods{}}, lab};
+    for (ColourLikelihoods& table : evidence.likelihood)
+        table.fill(-40.0);
+    for (const auto& [colour, logLikelihoods] : likely) {
+        const auto at =
+            static_cast<std::size_t>(std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin());
+        evidence.likelihood[0][at] = logLikelihoods.first;
+        evidence.likelihood[1][at] = logLikelihoods.second;
+    }
+    return evidence;
+}
+
+TEST(BandDecoder, AllTheBandsAreWeighedUnderOneTable)
+{
+    // Taken alone, the third band is likelier red (under the first table) than brown
+    // (under the second); but the other bands show the photo's light to be the second's.
+    const std::vector<BandEvidence> bands = {
+        underTwoTables(80, brownLab, {{Colour::Brown, {-6, -1}}}),
+        underTwoTables(140, {20.F, 0.F, 0.F}, {{Colour::Black, {-6, -1}}}),
+        underTwoTables(200, {36.F, 28.F, 24.F}, {{Colour::Red, {-1, -5}}, {Colour::Brown, {-3, -1.5}}}),
+        underTwoTables(330, {60.F, 5.F, 40.F}, {{Colour::Gold, {-6, -1}}}),
+    };
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 440);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().colours, (std::vector{Colour::Brown, Colour::Black, Colour::Brown, Colour::Gold}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Learns how each band colour looks on photos, from labelled ones, and writes
-// the table the photo reader ships with:
+// the tables the photo reader ships with:
 //
 //     learn_band_colours LABELS.tsv > photo/band_colour_table.inc
 //
@@ -8,7 +8,9 @@
 // bands are not given, the value's two digits and multiplier are. The bands
 // found on each photo are matched to the known colours in the direction and
 // place the current table explains best, the table is refitted from the
-// matches, and so on a few times, starting from textbook colours.
+// matches, and so on a few times, starting from textbook colours. A table is
+// learnt from all the photos, then one for each collection (column set: one
+// camera and light), starting from the first.
 #include "band_colours.h"
 #include "band_profile.h"
 #include "body_finder.h"
@@ -21,8 +23,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -34,6 +38,7 @@ using namespace cromohm::photo;
 struct Example {
     std::vector<cv::Vec3f> bands;             // found, along the body
     std::vector<std::optional<Colour>> known; // in reading order, unknown places empty
+    QString set;                              // the collection, one camera and light
 };
 
 constexpr int rounds = 12;
@@ -51,7 +56,7 @@ std::optional<std::size_t> indexOf(Colour colour)
 
 // Where learning starts: the colours as textbooks print them, in Lab, none
 // preferred.
-std::array<ColourStatistics, bandColours.size()> textbookColours()
+ColourTable textbookColours()
 {
     constexpr std::array<std::array<double, 3>, bandColours.size()> means = {{
         {11.3, 0.0, 0.0},    // black
@@ -67,7 +72,7 @@ std::array<ColourStatistics, bandColours.size()> textbookColours()
         {63.3, 1.7, 45.5},   // gold
         {75.2, 0.0, 0.0},    // silver
     }};
-    std::array<ColourStatistics, bandColours.size()> table{};
+    ColourTable table{};
     for (std::size_t c = 0; c < table.size(); ++c)
         table[c] = {means[c], {64, 0, 0, 0, 64, 0, 0, 0, 64}};
     return table;
@@ -123,7 +128,8 @@ std::vector<Example> examplesFrom(const QString& labelsPath)
         Example example;
         for (const StripBand& band : findBands(*search.body).bands)
             example.bands.push_back(band.lab);
-        example.known = knownColours(row[column("bands")], row[column("ohms")], row[column("set")]);
+        example.set = row[column("set")];
+        example.known = knownColours(row[column("bands")], row[column("ohms")], example.set);
         if (!example.known.empty() && example.bands.size() >= example.known.size()
             && example.bands.size() <= example.known.size() + 2)
             examples.push_back(std::move(example));
@@ -161,15 +167,14 @@ std::vector<std::pair<cv::Vec3f, std::size_t>> matched(const Example& example,
     return result;
 }
 
-std::array<ColourStatistics, bandColours.size()> refit(const std::vector<Example>& examples,
-                                                       const std::array<ColourStatistics, bandColours.size()>& table)
+ColourTable refit(const std::vector<Example>& examples, const ColourTable& table)
 {
     std::array<std::vector<cv::Vec3d>, bandColours.size()> samples;
     for (const Example& example : examples) {
         for (const auto& [lab, colour] : matched(example, table))
             samples[colour].emplace_back(lab);
     }
-    std::array<ColourStatistics, bandColours.size()> fitted = table;
+    ColourTable fitted = table;
     for (std::size_t c = 0; c < bandColours.size(); ++c) {
         if (static_cast<int>(samples[c].size()) < fewestSamples)
             continue;
@@ -192,6 +197,26 @@ std::array<ColourStatistics, bandColours.size()> refit(const std::vector<Example
     return fitted;
 }
 
+ColourTable learnt(const std::vector<Example>& examples, ColourTable table)
+{
+    for (int round = 0; round < rounds; ++round)
+        table = refit(examples, table);
+    return table;
+}
+
+void print(const ColourTable& table, const char* what)
+{
+    std::printf("{{ // %s\n", what);
+    for (std::size_t c = 0; c < bandColours.size(); ++c) {
+        const ColourStatistics& s = table[c];
+        std::printf("    {{%.2f, %.2f, %.2f}, {%.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f}}, // %s\n",
+                    s.mean[0], s.mean[1], s.mean[2], s.covariance[0], s.covariance[1], s.covariance[2], s.covariance[3],
+                    s.covariance[4], s.covariance[5], s.covariance[6], s.covariance[7], s.covariance[8],
+                    std::string(cromohm::colourName(bandColours[c])).c_str());
+    }
+    std::printf("}},\n");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -203,18 +228,24 @@ int main(int argc, char* argv[])
     }
     const std::vector<Example> examples = examplesFrom(QString::fromLocal8Bit(argv[1]));
     std::fprintf(stderr, "%zu photos whose bands match their label\n", examples.size());
-    std::array<ColourStatistics, bandColours.size()> table = textbookColours();
-    for (int round = 0; round < rounds; ++round)
-        table = refit(examples, table);
+    const ColourTable everywhere = learnt(examples, textbookColours());
     std::printf("// Written by learn_band_colours from %zu labelled photos: mean and covariance of\n"
-                "// each band colour's Lab colour after white balance.\n",
+                "// each band colour's Lab colour after white balance, over all the photos and\n"
+                "// then for each collection's camera and light, where it shows the colour.\n",
                 examples.size());
-    for (std::size_t c = 0; c < bandColours.size(); ++c) {
-        const ColourStatistics& s = table[c];
-        std::printf("{{%.2f, %.2f, %.2f}, {%.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f}}, // %s\n", s.mean[0],
-                    s.mean[1], s.mean[2], s.covariance[0], s.covariance[1], s.covariance[2], s.covariance[3],
-                    s.covariance[4], s.covariance[5], s.covariance[6], s.covariance[7], s.covariance[8],
-                    std::string(cromohm::colourName(bandColours[c])).c_str());
+    print(everywhere, "all the photos");
+    QStringList sets;
+    for (const Example& example : examples) {
+        if (!sets.contains(example.set))
+            sets.append(example.set);
+    }
+    sets.sort();
+    for (const QString& set : sets) {
+        std::vector<Example> ofSet;
+        std::copy_if(examples.begin(), examples.end(), std::back_inserter(ofSet),
+                     [&](const Example& example) { return example.set == set; });
+        std::fprintf(stderr, "%s: %zu photos\n", qPrintable(set), ofSet.size());
+        print(learnt(ofSet, everywhere), qPrintable(QStringLiteral("collection ") + set));
     }
     return 0;
 }
