@@ -19,6 +19,8 @@ constexpr double outOfSeriesCost = 5.0; // a value outside the series its tolera
 constexpr double clusterReward = 2.0;   // bands nearer one end, where no tolerance band was seen
 constexpr double gapWeight = 3.0;       // per unit of the log of the ratio of the tolerance gap to the first
 constexpr double gapLimit = 4.0;
+constexpr double endWeight = 2.0; // per unit of the log of the ratio of the far end's room to the near end's
+constexpr double endLimit = 2.0;
 constexpr double unlikeTwinsCost = 6.0;   // two bands alike given different colours
 constexpr float twinDistance = 6.F;       // Lab distance under which two bands look alike
 constexpr double unlikeSameCost = 2.0;    // two bands unalike given one colour
@@ -76,6 +78,15 @@ double gapPrior(std::span<const BandEvidence> bands)
     const float last = bands.back().begin - bands[bands.size() - 2].end;
     const double ratio = (std::max(last, 0.F) + 1.0) / (std::max(first, 0.F) + 1.0);
     return std::clamp(gapWeight * std::log(ratio), -gapLimit, gapLimit);
+}
+
+// The first band lies nearer its end of the body than the last band lies to the other.
+double endPrior(std::span<const BandEvidence> bands, float length)
+{
+    const float lead = std::max(bands.front().begin, 0.F);
+    const float trail = std::max(length - bands.back().end, 0.F);
+    const double ratio = (trail + 1.0) / (lead + 1.0);
+    return std::clamp(endWeight * std::log(ratio), -endLimit, endLimit);
 }
 
 // How common a marking is, apart from its colours' fit: multipliers beyond
@@ -269,7 +280,8 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                 const DecodedBands base{{}, false, fromRight, first, count, 0};
                 // Three bands: three value bands, or a tolerance band not seen.
                 const bool withTolerance = count >= 4;
-                const double prior = withTolerance ? gapPrior(ordered) : clusterPrior(ordered, bodyEnd - bodyBegin);
+                const double prior = withTolerance ? gapPrior(ordered) + endPrior(ordered, bodyEnd - bodyBegin)
+                                                   : clusterPrior(ordered, bodyEnd - bodyBegin);
                 scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, scored);
             }
         }

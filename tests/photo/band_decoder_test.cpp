@@ -69,6 +69,22 @@ TEST(BandDecoder, ReadingsSayHowWellTheirColoursFit)
     EXPECT_DOUBLE_EQ(found.front().fit, -1.25);
 }
 
+TEST(BandDecoder, TheFirstBandIsTheOneNearerItsEnd)
+{
+    // Evenly spaced, and a reading either way: 130 ohms from the left, 100 kilohms from the right.
+    const cv::Vec3f blackLab(20.F, 0.F, 0.F);
+    const std::vector<BandEvidence> bands = {
+        band(120, brownLab, {{Colour::Brown, -1}}), band(180, {65.F, 30.F, 55.F}, {{Colour::Orange, -1}}),
+        band(240, blackLab, {{Colour::Black, -1}}), band(300, blackLab, {{Colour::Black, -1}}),
+        band(360, brownLab, {{Colour::Brown, -1}}),
+    };
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(found.front().fromRight);
+    EXPECT_EQ(found.front().colours,
+              (std::vector{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown}));
+}
+
 // Each band's log-likelihoods under two tables, as two cameras' colours would give them.
 BandEvidence underTwoTables(float begin, const cv::Vec3f& lab,
                             std::initializer_list<std::pair<Colour, std::pair<double, double>>> likely)
