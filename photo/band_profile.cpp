@@ -1,5 +1,7 @@
 #include "band_profile.h"
 
+#include "lab_colour.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -12,10 +14,9 @@ namespace cromohm::photo {
 
 namespace {
 
-constexpr float bandDistance = 9.F;        // Lab distance from the body that makes a band
-constexpr float greyBackdropChroma = 25.F; // more colourful backdrops are no white reference
-constexpr float maxBrightening = 1.0F;     // white balance darkens a bright reference only
-constexpr float faintBandDistance = 3.5F;  // the same for a tolerance band sought where one is missing
+constexpr float bandDistance = 9.F;       // Lab distance from the body that makes a band
+constexpr float maxBrightening = 1.0F;    // white balance darkens a bright reference only
+constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
 
 float distance(const cv::Vec3f& a, const cv::Vec3f& b)
 {
@@ -23,22 +24,11 @@ float distance(const cv::Vec3f& a, const cv::Vec3f& b)
     return std::sqrt(0.3F * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
 }
 
-// Whether a backdrop is grey enough to be taken for white under a coloured
-// light; a coloured mat or cloth is not.
-bool looksGrey(const cv::Vec3f& rgb)
-{
-    const cv::Mat one(1, 1, CV_32FC3, cv::Scalar(rgb[0] / 255.F, rgb[1] / 255.F, rgb[2] / 255.F));
-    cv::Mat lab;
-    cv::cvtColor(one, lab, cv::COLOR_RGB2Lab);
-    const cv::Vec3f c = lab.at<cv::Vec3f>(0, 0);
-    return std::hypot(c[1], c[2]) < greyBackdropChroma;
-}
-
 // Channel gains that make the reference white: the backdrop, or the highlights.
 cv::Vec3f whiteGains(const Body& body)
 {
     cv::Vec3f white;
-    const bool byBackdrop = body.backdrop && looksGrey(*body.backdrop);
+    const bool byBackdrop = body.backdrop && looksGrey(rgbToLab(*body.backdrop * (1.F / 255.F)));
     if (byBackdrop) {
         white = *body.backdrop;
     } else if (body.backdrop) {
@@ -79,15 +69,6 @@ cv::Mat balancedLab(const cv::Mat& strip, const cv::Vec3f& gains)
     cv::Mat lab;
     cv::cvtColor(balanced, lab, cv::COLOR_RGB2Lab);
     return lab;
-}
-
-// RGB from 0 to 1.
-cv::Vec3f labToRgb(const cv::Vec3f& lab)
-{
-    const cv::Mat one(1, 1, CV_32FC3, cv::Scalar(lab[0], lab[1], lab[2]));
-    cv::Mat rgb;
-    cv::cvtColor(one, rgb, cv::COLOR_Lab2RGB);
-    return rgb.at<cv::Vec3f>(0, 0);
 }
 
 // The usual body colour under white light, and what comes near it.

@@ -1,5 +1,7 @@
 #include "body_finder.h"
 
+#include "lab_colour.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -14,6 +16,7 @@ namespace {
 constexpr int workingSide = 480;         // the body is sought on a picture this long
 constexpr int stripLength = 480;         // and read along a strip this long, whatever its size
 constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that is no longer backdrop
+constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
 
 struct Shape {
     cv::RotatedRect rect;
@@ -146,8 +149,22 @@ BodySearch findBody(const cv::Mat& rgb)
     const double scale = std::min(1.0, static_cast<double>(workingSide) / std::max(rgb.cols, rgb.rows));
     cv::Mat small;
     cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
-    const cv::Mat lab = toLab(small);
-    const cv::Vec3f backdrop = dominantLab(lab);
+    cv::Mat lab = toLab(small);
+    const cv::Vec3f originalBackdrop = dominantLab(lab);
+    cv::Vec3f backdrop = originalBackdrop;
+    // Under a coloured light a pale body comes near a white backdrop: one light
+    // and grey enough to be white is made white first, as the eye does.
+    if (backdrop[0] > paleBackdrop && looksGrey(backdrop)) {
+        const cv::Vec3f backdropRgb = labToRgb(backdrop);
+        const float brightest = std::max({backdropRgb[0], backdropRgb[1], backdropRgb[2]});
+        cv::Mat balanced;
+        small.convertTo(balanced, CV_32FC3, 1.0 / 255.0);
+        balanced = balanced.mul(cv::Scalar(brightest / std::max(backdropRgb[0], 0.05F),
+                                           brightest / std::max(backdropRgb[1], 0.05F),
+                                           brightest / std::max(backdropRgb[2], 0.05F)));
+        cv::cvtColor(cv::min(balanced, 1.0), lab, cv::COLOR_RGB2Lab);
+        backdrop = dominantLab(lab);
+    }
 
     cv::Mat mask = foreground(lab, backdrop);
     cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
@@ -207,10 +224,7 @@ BodySearch findBody(const cv::Mat& rgb)
     body.strip = straighten(rgb, corners, size, cv::INTER_LINEAR);
     body.stripMask = straighten(bodyMask, corners, size, cv::INTER_NEAREST);
     if (shape) {
-        cv::Mat backdropLab(1, 1, CV_32FC3, cv::Scalar(backdrop[0], backdrop[1], backdrop[2]));
-        cv::Mat backdropRgb;
-        cv::cvtColor(backdropLab, backdropRgb, cv::COLOR_Lab2RGB);
-        body.backdrop = backdropRgb.at<cv::Vec3f>(0, 0) * 255.F;
+        body.backdrop = labToRgb(originalBackdrop) * 255.F;
     }
     search.body = std::move(body);
     return search;

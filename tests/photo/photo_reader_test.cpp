@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                               [](Scene& s) {
                                   s.cast = {0.8, 0.92, 1.0};
                               })},
+        Case{"paleBodyUnderWarmLight", with(yellowVioletRedGold,
+                                            [](Scene& s) {
+                                                s.body = {242, 232, 200};
+                                                s.backdrop = {252, 252, 250};
+                                                s.cast = {1.0, 0.9, 0.75};
+                                            })},
         Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
         Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
         Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},

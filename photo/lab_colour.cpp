@@ -1,0 +1,29 @@
+#include "lab_colour.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+
+namespace cromohm::photo {
+
+namespace {
+
+constexpr float greyBackdropChroma = 25.F; // more colourful backdrops are no white reference
+
+cv::Vec3f converted(const cv::Vec3f& colour, int code)
+{
+    const cv::Mat one(1, 1, CV_32FC3, cv::Scalar(colour[0], colour[1], colour[2]));
+    cv::Mat result;
+    cv::cvtColor(one, result, code);
+    return result.at<cv::Vec3f>(0, 0);
+}
+
+} // namespace
+
+cv::Vec3f labToRgb(const cv::Vec3f& lab) { return converted(lab, cv::COLOR_Lab2RGB); }
+
+cv::Vec3f rgbToLab(const cv::Vec3f& rgb) { return converted(rgb, cv::COLOR_RGB2Lab); }
+
+bool looksGrey(const cv::Vec3f& lab) { return std::hypot(lab[1], lab[2]) < greyBackdropChroma; }
+
+} // namespace cromohm::photo
