@@ -318,9 +318,12 @@ BandProfile findBands(const Body& body)
         profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
     }
 
+    // A column glare left without a pixel of the body has no colour of its own.
     std::vector<float> away(static_cast<std::size_t>(columns), 0.F);
-    for (int x = profile.bodyBegin; x < profile.bodyEnd; ++x)
-        away[static_cast<std::size_t>(x)] = distance(colours[static_cast<std::size_t>(x)], profile.bodyLab);
+    for (int x = profile.bodyBegin; x < profile.bodyEnd; ++x) {
+        if (coverage[static_cast<std::size_t>(x)] > 0.F)
+            away[static_cast<std::size_t>(x)] = distance(colours[static_cast<std::size_t>(x)], profile.bodyLab);
+    }
 
     const int length = profile.bodyEnd - profile.bodyBegin;
     const Runs runs{away, colours, profile, std::max(2, length / 70), std::max(1, length / 100), !body.backdrop};
