@@ -16,6 +16,7 @@ namespace {
 
 constexpr float bandDistance = 9.F;       // Lab distance from the body that makes a band
 constexpr float maxBrightening = 1.0F;    // white balance darkens a bright reference only
+constexpr float colouredShine = 0.4F;     // saturation above which the brightest pixels are no shine
 constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
 
 float distance(const cv::Vec3f& a, const cv::Vec3f& b)
@@ -49,6 +50,13 @@ cv::Vec3f whiteGains(const Body& body)
                          [&](const cv::Vec3f& a, const cv::Vec3f& b) { return brightness(a) > brightness(b); });
         white = std::accumulate(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), cv::Vec3f(0, 0, 0))
                 * (1.F / static_cast<float>(top));
+        // Without a shine, the brightest pixels are the body's own colour, which
+        // balancing would wash out: only their brightness is taken. A shine is
+        // nearly grey whatever the light's colour.
+        const float brightest = std::max({white[0], white[1], white[2]});
+        const float dimmest = std::min({white[0], white[1], white[2]});
+        if (brightest - dimmest > colouredShine * brightest)
+            white = {brightest, brightest, brightest};
     }
     // The reference made grey and as bright as white paper; a backdrop is not brightened,
     // for a dim one (a grey desk) lies under a body brighter than itself, which would clip.
@@ -85,6 +93,16 @@ bool isBeige(const cv::Vec3f& lab)
     const float chroma = std::hypot(lab[1], lab[2]);
     const bool beigeHue = hue > 35.F && hue < 110.F && chroma > 8.F && chroma < 50.F;
     return lab[0] > 25.F && (beigeHue || chroma <= colourless);
+}
+
+// How light the usual blue of a metal-film body looks, well exposed.
+constexpr float blueBodyLightness = 50.F;
+
+bool isBlue(const cv::Vec3f& lab)
+{
+    constexpr float degrees = 180.F / 3.14159265F;
+    const float hue = std::atan2(lab[2], lab[1]) * degrees;
+    return std::hypot(lab[1], lab[2]) > 20.F && hue < -90.F && hue > -150.F;
 }
 
 // Each column's colour: the middle of the body's width, trimmed of its
@@ -313,6 +331,17 @@ BandProfile findBands(const Body& body)
         const cv::Vec3f beigeRgb = labToRgb(beige);
         for (int c = 0; c < 3; ++c)
             gains[c] *= beigeRgb[c] / std::max(bodyRgb[c], 0.02F);
+        lab = balancedLab(body.strip, gains);
+        colours = columnColours(lab, body.stripMask, coverage);
+        profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
+    } else if (isBlue(profile.bodyLab)) {
+        // A blue body's colour varies more than beige's, but not its lightness: it
+        // sets the exposure, which lit from one side or the other a photo's highlights do not.
+        // Gains scale the camera's values, which grow as luminance to the power 1/2.2,
+        // while lightness grows as its cube root.
+        const float exposure =
+            std::pow((blueBodyLightness + 16.F) / std::max(profile.bodyLab[0] + 16.F, 1.F), 3.F / 2.2F);
+        gains *= exposure;
         lab = balancedLab(body.strip, gains);
         colours = columnColours(lab, body.stripMask, coverage);
         profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);

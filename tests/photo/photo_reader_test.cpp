@@ -80,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](Scene& s) {
                                          s.body = {80, 150, 210};
                                      })},
+        Case{"fiveBandsOnBlueCroppedInDimLight",
+             with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
+                  [](Scene& s) {
+                      s.body = {80, 150, 210};
+                      s.closeCrop = true;
+                      s.cast = {0.5, 0.5, 0.5};
+                  })},
         Case{"warmCast", with(yellowVioletRedGold,
                               [](Scene& s) {
                                   s.cast = {1.0, 0.9, 0.75};

@@ -42,8 +42,8 @@ struct Example {
 };
 
 constexpr int rounds = 12;
-constexpr double regularisation = 4.0; // added to the covariance's diagonal
-constexpr int fewestSamples = 4;       // below it a colour keeps its table entry
+constexpr double regularisation = 16.0; // added to the covariance's diagonal: no colour is known closer than this
+constexpr int fewestSamples = 4;        // below it a colour keeps its table entry
 
 std::optional<std::size_t> indexOf(Colour colour)
 {
