@@ -16,6 +16,7 @@ namespace {
 constexpr int workingSide = 480;         // the body is sought on a picture this long
 constexpr int stripLength = 480;         // and read along a strip this long, whatever its size
 constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that is no longer backdrop
+constexpr int bandClosing = 9;           // pixels of the working picture: a band's width, and more
 constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
 
 struct Shape {
@@ -167,7 +168,9 @@ BodySearch findBody(const cv::Mat& rgb)
     }
 
     cv::Mat mask = foreground(lab, backdrop);
-    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+    // Dark bands on a dark backdrop cut the body apart: they are closed over.
+    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, {bandClosing, bandClosing}));
     // Opened wider and wider until the leads no longer join the body to whatever they touch.
     // A picture much longer than wide is a close crop: its bands would pass for bodies.
     const double aspect = static_cast<double>(std::max(rgb.cols, rgb.rows)) / std::min(rgb.cols, rgb.rows);
