@@ -142,6 +142,7 @@ struct Runs {
     int narrowest = 2; // narrower runs are noise
     int joinable = 1;  // runs this close are one band
     bool closeCrop = false;
+    std::optional<cv::Vec3f> backdropLab; // white-balanced, where one shows
 
     std::vector<StripBand> find(int from, int to, float threshold) const
     {
@@ -257,6 +258,9 @@ struct Runs {
         // A close crop's ends are the body's rounded caps and what lies beyond them.
         if (atAnEnd && closeCrop)
             return false;
+        // Beyond the body's end lies the backdrop.
+        if (atAnEnd && backdropLab && distance(run.lab, *backdropLab) < bandDistance)
+            return false;
         // Where a lead leaves the body it shines.
         if (atAnEnd && run.lab[0] > profile.bodyLab[0] - 12.F)
             return false;
@@ -355,7 +359,16 @@ BandProfile findBands(const Body& body)
     }
 
     const int length = profile.bodyEnd - profile.bodyBegin;
-    const Runs runs{away, colours, profile, std::max(2, length / 70), std::max(1, length / 100), !body.backdrop};
+    std::optional<cv::Vec3f> backdropLab;
+    if (body.backdrop)
+        backdropLab = rgbToLab(body.backdrop->mul(gains) * (1.F / 255.F));
+    const Runs runs{.away = away,
+                    .colours = colours,
+                    .profile = profile,
+                    .narrowest = std::max(2, length / 70),
+                    .joinable = std::max(1, length / 100),
+                    .closeCrop = !body.backdrop,
+                    .backdropLab = backdropLab};
     profile.bands = runs.find(profile.bodyBegin, profile.bodyEnd, bandDistance);
     if (!profile.bands.empty()) {
         // A faint tolerance band (gold, silver on a light body) is sought again, more
