@@ -80,10 +80,10 @@ check "--photo of a truncated JPEG" 1 "$scratch/truncated.jpg: La imagen está d
 check "--photo of a huge PNG" 1 "$scratch/huge.png: La imagen es demasiado grande: 30000 × 30000 píxeles." --photo "$scratch/huge.png"
 check "--photo of a folder" 1 "$scratch: Es una carpeta, no una foto." --photo "$scratch"
 check "--photo of a missing file" 1 "$scratch/none.png: No existe el archivo." --photo "$scratch/none.png"
-# A WebP picture is decoded (here the program's icon, with no resistor in it).
-if convert "$(dirname "$0")/../../resources/pictures/icon-256.png" "$scratch/icon.webp" 2>/dev/null; then
-    check "--photo of a WebP picture" 1 "$scratch/icon.webp: No se encuentra ningún resistor en la foto." \
-        --photo "$scratch/icon.webp"
+# A WebP picture is decoded (here a plain grey one, with nothing on it).
+if convert -size 320x240 xc:'#c8c8c0' "$scratch/plain.webp" 2>/dev/null; then
+    check "--photo of a WebP picture" 1 "$scratch/plain.webp: No se encuentra ningún resistor en la foto." \
+        --photo "$scratch/plain.webp"
 fi
 lines=$(env -u DISPLAY "$program" --photo "$scratch/empty.jpg" "$scratch" "$scratch/notes.jpg" 2>&1 | wc -l)
 [[ $lines -eq 3 ]] || { echo "--photo did not answer for each of three files: $lines lines"; failures=$((failures + 1)); }
