@@ -258,6 +258,10 @@ struct Runs {
         // A close crop's ends are the body's rounded caps and what lies beyond them.
         if (atAnEnd && closeCrop)
             return false;
+        // On a close crop's rounded ends a shine looks like a pale band.
+        if (closeCrop && nearAnEnd && run.lab[0] > profile.bodyLab[0] + 5.F
+            && std::hypot(run.lab[1], run.lab[2]) < 15.F)
+            return false;
         // Beyond the body's end lies the backdrop.
         if (atAnEnd && backdropLab && distance(run.lab, *backdropLab) < bandDistance)
             return false;
