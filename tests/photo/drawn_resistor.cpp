@@ -66,6 +66,11 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
         cv::fillConvexPoly(canvas, quad(places[i] - bandWidth / 2, places[i] + bandWidth / 2, halfWidth),
                            paint.at(scene.bands[i]), cv::LINE_AA, 4);
     }
+    if (scene.endShine) {
+        for (const double place : {0.07, 0.93})
+            cv::fillConvexPoly(canvas, quad(place - 0.015, place + 0.015, width * 0.5), cv::Scalar(250, 250, 248),
+                               cv::LINE_AA, 4);
+    }
     if (scene.glare) {
         // A highlight along the body, and a lamp's reflection on the backdrop beside it.
         const cv::Point2d a = centre - along * (length * 0.45) - across * (width * 0.22);

@@ -8,7 +8,7 @@
 
 // Resistors drawn the way a camera sees them, with known bands: any angle,
 // size and body colour, on any backdrop or cropped to the body, with a
-// colour cast, blur, noise and glare.
+// colour cast, blur, noise, glare and shine.
 struct Scene {
     std::vector<cromohm::Colour> bands;
     double angle = 0;              // degrees, counter-clockwise
@@ -20,6 +20,7 @@ struct Scene {
     double noise = 0;        // Gaussian sigma, levels
     bool glare = false;      // a lamp's reflection beside the body, and a highlight along it
     bool closeCrop = false;  // the picture is the body alone
+    bool endShine = false;   // a shine across each rounded end, as a close-up's lamp leaves
     cv::Size size{1280, 720};
 };
 

@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                 s.backdrop = {252, 252, 250};
                                                 s.cast = {1.0, 0.9, 0.75};
                                             })},
+        Case{"closeCropWithShineOnItsEnds", with(yellowVioletRedGold,
+                                                 [](Scene& s) {
+                                                     s.closeCrop = true;
+                                                     s.endShine = true;
+                                                 })},
         Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
         Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
         Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
