@@ -67,9 +67,10 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
                            paint.at(scene.bands[i]), cv::LINE_AA, 4);
     }
     if (scene.endShine) {
-        for (const double place : {0.07, 0.93})
+        for (const double place : {0.07, 0.93}) {
             cv::fillConvexPoly(canvas, quad(place - 0.015, place + 0.015, width * 0.5), cv::Scalar(250, 250, 248),
                                cv::LINE_AA, 4);
+        }
     }
     if (scene.glare) {
         // A highlight along the body, and a lamp's reflection on the backdrop beside it.
