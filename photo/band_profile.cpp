@@ -62,10 +62,7 @@ cv::Vec3f whiteGains(const Body& body)
     // for a dim one (a grey desk) lies under a body brighter than itself, which would clip.
     const float brightest = std::max({white[0], white[1], white[2], 20.F});
     const float brightness = byBackdrop ? std::min(235.F / brightest, maxBrightening) : 235.F / brightest;
-    cv::Vec3f gains;
-    for (int c = 0; c < 3; ++c)
-        gains[c] = brightest / std::max(white[c], 20.F) * brightness;
-    return gains;
+    return greyingGains(white) * brightness;
 }
 
 cv::Mat balancedLab(const cv::Mat& strip, const cv::Vec3f& gains)
@@ -87,12 +84,11 @@ bool isBeige(const cv::Vec3f& lab)
     // By hue and chroma: how bright it looks depends on the exposure. Under a
     // cool light beige turns grey, while painted bodies keep a colour: a body
     // with almost none is taken for beige too.
-    constexpr float degrees = 180.F / 3.14159265F;
     constexpr float colourless = 12.F;
-    const float hue = std::atan2(lab[2], lab[1]) * degrees;
-    const float chroma = std::hypot(lab[1], lab[2]);
-    const bool beigeHue = hue > 35.F && hue < 110.F && chroma > 8.F && chroma < 50.F;
-    return lab[0] > 25.F && (beigeHue || chroma <= colourless);
+    const float hue = hueDegrees(lab);
+    const float colour = chroma(lab);
+    const bool beigeHue = hue > 35.F && hue < 110.F && colour > 8.F && colour < 50.F;
+    return lab[0] > 25.F && (beigeHue || colour <= colourless);
 }
 
 // How light the usual blue of a metal-film body looks, well exposed.
@@ -100,9 +96,8 @@ constexpr float blueBodyLightness = 50.F;
 
 bool isBlue(const cv::Vec3f& lab)
 {
-    constexpr float degrees = 180.F / 3.14159265F;
-    const float hue = std::atan2(lab[2], lab[1]) * degrees;
-    return std::hypot(lab[1], lab[2]) > 20.F && hue < -90.F && hue > -150.F;
+    const float hue = hueDegrees(lab);
+    return chroma(lab) > 20.F && hue < -90.F && hue > -150.F;
 }
 
 // Each column's colour: the middle of the body's width, trimmed of its
@@ -259,8 +254,7 @@ struct Runs {
         if (atAnEnd && closeCrop)
             return false;
         // On a close crop's rounded ends a shine looks like a pale band.
-        if (closeCrop && nearAnEnd && run.lab[0] > profile.bodyLab[0] + 5.F
-            && std::hypot(run.lab[1], run.lab[2]) < 15.F)
+        if (closeCrop && nearAnEnd && run.lab[0] > profile.bodyLab[0] + 5.F && chroma(run.lab) < 15.F)
             return false;
         // Beyond the body's end lies the backdrop.
         if (atAnEnd && backdropLab && distance(run.lab, *backdropLab) < bandDistance)

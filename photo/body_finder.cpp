@@ -156,13 +156,10 @@ BodySearch findBody(const cv::Mat& rgb)
     // Under a coloured light a pale body comes near a white backdrop: one light
     // and grey enough to be white is made white first, as the eye does.
     if (backdrop[0] > paleBackdrop && looksGrey(backdrop)) {
-        const cv::Vec3f backdropRgb = labToRgb(backdrop);
-        const float brightest = std::max({backdropRgb[0], backdropRgb[1], backdropRgb[2]});
+        const cv::Vec3f gains = greyingGains(labToRgb(backdrop) * 255.F);
         cv::Mat balanced;
         small.convertTo(balanced, CV_32FC3, 1.0 / 255.0);
-        balanced = balanced.mul(cv::Scalar(brightest / std::max(backdropRgb[0], 0.05F),
-                                           brightest / std::max(backdropRgb[1], 0.05F),
-                                           brightest / std::max(backdropRgb[2], 0.05F)));
+        balanced = balanced.mul(cv::Scalar(gains[0], gains[1], gains[2]));
         cv::cvtColor(cv::min(balanced, 1.0), lab, cv::COLOR_RGB2Lab);
         backdrop = dominantLab(lab);
     }

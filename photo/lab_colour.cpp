@@ -2,6 +2,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cromohm::photo {
@@ -24,6 +25,24 @@ cv::Vec3f labToRgb(const cv::Vec3f& lab) { return converted(lab, cv::COLOR_Lab2R
 
 cv::Vec3f rgbToLab(const cv::Vec3f& rgb) { return converted(rgb, cv::COLOR_RGB2Lab); }
 
-bool looksGrey(const cv::Vec3f& lab) { return std::hypot(lab[1], lab[2]) < greyBackdropChroma; }
+float chroma(const cv::Vec3f& lab) { return std::hypot(lab[1], lab[2]); }
+
+float hueDegrees(const cv::Vec3f& lab)
+{
+    constexpr float degrees = 180.F / 3.14159265F;
+    return std::atan2(lab[2], lab[1]) * degrees;
+}
+
+cv::Vec3f greyingGains(const cv::Vec3f& reference)
+{
+    constexpr float darkest = 20.F;
+    const float brightest = std::max({reference[0], reference[1], reference[2], darkest});
+    cv::Vec3f gains;
+    for (int c = 0; c < 3; ++c)
+        gains[c] = brightest / std::max(reference[c], darkest);
+    return gains;
+}
+
+bool looksGrey(const cv::Vec3f& lab) { return chroma(lab) < greyBackdropChroma; }
 
 } // namespace cromohm::photo

@@ -8,6 +8,14 @@ namespace cromohm::photo {
 cv::Vec3f labToRgb(const cv::Vec3f& lab);
 cv::Vec3f rgbToLab(const cv::Vec3f& rgb);
 
+// How colourful, and of which hue (degrees, red at 0, yellow at 90).
+float chroma(const cv::Vec3f& lab);
+float hueDegrees(const cv::Vec3f& lab);
+
+// Channel gains that make an RGB reference (0 to 255) grey at its brightest
+// channel; channels under 20 count as 20, so that noise is not amplified.
+cv::Vec3f greyingGains(const cv::Vec3f& reference);
+
 // Whether a backdrop is grey enough to be taken for white under a coloured
 // light; a coloured mat or cloth is not.
 bool looksGrey(const cv::Vec3f& lab);

@@ -12,16 +12,26 @@ namespace {
 using cromohm::Colour;
 using namespace cromohm::photo;
 
-// A band twenty columns wide, likely one of a few colours (log-likelihoods);
-// any other colour is far less likely.
+std::size_t indexOf(Colour colour)
+{
+    return static_cast<std::size_t>(std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin());
+}
+
+// A band twenty columns wide under this many tables, where every colour is far from likely.
+BandEvidence unlikelyBand(float begin, const cv::Vec3f& lab, std::size_t tables)
+{
+    BandEvidence evidence{begin, begin + 20.F, std::vector<ColourLikelihoods>(tables), lab};
+    for (ColourLikelihoods& table : evidence.likelihood)
+        table.fill(-40.0);
+    return evidence;
+}
+
+// A band likely one of a few colours (log-likelihoods); any other colour is far less likely.
 BandEvidence band(float begin, const cv::Vec3f& lab, std::initializer_list<std::pair<Colour, double>> likely)
 {
-    BandEvidence evidence{begin, begin + 20.F, {ColourLikelihoods{}}, lab};
-    evidence.likelihood[0].fill(-40.0);
-    for (const auto& [colour, logLikelihood] : likely) {
-        const auto at = std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin();
-        evidence.likelihood[0][static_cast<std::size_t>(at)] = logLikelihood;
-    }
+    BandEvidence evidence = unlikelyBand(begin, lab, 1);
+    for (const auto& [colour, logLikelihood] : likely)
+        evidence.likelihood[0][indexOf(colour)] = logLikelihood;
     return evidence;
 }
 
@@ -89,14 +99,10 @@ TEST(BandDecoder, TheFirstBandIsTheOneNearerItsEnd)
 BandEvidence underTwoTables(float begin, const cv::Vec3f& lab,
                             std::initializer_list<std::pair<Colour, std::pair<double, double>>> likely)
 {
-    BandEvidence evidence{begin, begin + 20.F, {ColourLikelihoods{}, ColourLikelihoods{}}, lab};
-    for (ColourLikelihoods& table : evidence.likelihood)
-        table.fill(-40.0);
+    BandEvidence evidence = unlikelyBand(begin, lab, 2);
     for (const auto& [colour, logLikelihoods] : likely) {
-        const auto at =
-            static_cast<std::size_t>(std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin());
-        evidence.likelihood[0][at] = logLikelihoods.first;
-        evidence.likelihood[1][at] = logLikelihoods.second;
+        evidence.likelihood[0][indexOf(colour)] = logLikelihoods.first;
+        evidence.likelihood[1][indexOf(colour)] = logLikelihoods.second;
     }
     return evidence;
 }
