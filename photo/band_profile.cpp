@@ -97,7 +97,18 @@ constexpr float blueBodyLightness = 50.F;
 bool isBlue(const cv::Vec3f& lab)
 {
     const float hue = hueDegrees(lab);
-    return chroma(lab) > 20.F && hue < -90.F && hue > -150.F;
+    return chroma(lab) > 20.F && hue < -70.F && hue > -150.F;
+}
+
+// A coloured body in more light or in shade: of its hue, a little paler. Bands on
+// it differ in hue, or are far paler (black, white, grey, silver).
+bool litDifferently(const cv::Vec3f& colour, const cv::Vec3f& body)
+{
+    constexpr float sameHue = 20.F;
+    constexpr float paler = 0.5F;
+    float hueShift = std::abs(hueDegrees(colour) - hueDegrees(body));
+    hueShift = std::min(hueShift, 360.F - hueShift);
+    return hueShift < sameHue && chroma(colour) > paler * chroma(body);
 }
 
 // Each column's colour: the middle of the body's width, trimmed of its
@@ -137,6 +148,7 @@ struct Runs {
     int narrowest = 2; // narrower runs are noise
     int joinable = 1;  // runs this close are one band
     bool closeCrop = false;
+    bool blueBody = false;
     std::optional<cv::Vec3f> backdropLab; // white-balanced, where one shows
 
     std::vector<StripBand> find(int from, int to, float threshold) const
@@ -256,6 +268,10 @@ struct Runs {
         // On a close crop's rounded ends a shine looks like a pale band.
         if (closeCrop && nearAnEnd && run.lab[0] > profile.bodyLab[0] + 5.F && chroma(run.lab) < 15.F)
             return false;
+        // On a blue body a run of its own hue is the body in shade or in light: a blue
+        // band would not show on it.
+        if (blueBody && litDifferently(run.lab, profile.bodyLab))
+            return false;
         // Beyond the body's end lies the backdrop.
         if (atAnEnd && backdropLab && distance(run.lab, *backdropLab) < bandDistance)
             return false;
@@ -349,11 +365,15 @@ BandProfile findBands(const Body& body)
         profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
     }
 
-    // A column glare left without a pixel of the body has no colour of its own.
+    // A column glare left without a pixel of the body has no colour of its own; one
+    // where a blue body catches more light is the body still, and joins no band.
+    const bool blueBody = isBlue(profile.bodyLab);
     std::vector<float> away(static_cast<std::size_t>(columns), 0.F);
     for (int x = profile.bodyBegin; x < profile.bodyEnd; ++x) {
-        if (coverage[static_cast<std::size_t>(x)] > 0.F)
-            away[static_cast<std::size_t>(x)] = distance(colours[static_cast<std::size_t>(x)], profile.bodyLab);
+        const cv::Vec3f& colour = colours[static_cast<std::size_t>(x)];
+        const bool bodyInLight = blueBody && colour[0] > profile.bodyLab[0] && litDifferently(colour, profile.bodyLab);
+        if (coverage[static_cast<std::size_t>(x)] > 0.F && !bodyInLight)
+            away[static_cast<std::size_t>(x)] = distance(colour, profile.bodyLab);
     }
 
     const int length = profile.bodyEnd - profile.bodyBegin;
@@ -366,6 +386,7 @@ BandProfile findBands(const Body& body)
                     .narrowest = std::max(2, length / 70),
                     .joinable = std::max(1, length / 100),
                     .closeCrop = !body.backdrop,
+                    .blueBody = blueBody,
                     .backdropLab = backdropLab};
     profile.bands = runs.find(profile.bodyBegin, profile.bodyEnd, bandDistance);
     if (!profile.bands.empty()) {

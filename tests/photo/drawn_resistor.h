@@ -21,6 +21,7 @@ struct Scene {
     bool glare = false;      // a lamp's reflection beside the body, and a highlight along it
     bool closeCrop = false;  // the picture is the body alone
     bool endShine = false;   // a shine across each rounded end, as a close-up's lamp leaves
+    bool bodyShade = false;  // the body's own colour in shade and in more light between bands
     cv::Size size{1280, 720};
 };
 

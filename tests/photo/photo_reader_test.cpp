@@ -93,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                       s.body = {80, 150, 210};
                       s.backdrop = {90, 90, 90};
                   })},
+        Case{"fiveBandsOnBlueInShadeAndLight",
+             with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
+                  [](Scene& s) {
+                      s.body = {80, 150, 210};
+                      s.bodyShade = true;
+                  })},
         Case{"warmCast", with(yellowVioletRedGold,
                               [](Scene& s) {
                                   s.cast = {1.0, 0.9, 0.75};
