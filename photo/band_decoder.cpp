@@ -17,9 +17,9 @@ namespace {
 constexpr double strayBandScore = -12.0;
 constexpr double outOfSeriesCost = 5.0; // a value outside the series its tolerance implies
 constexpr double clusterReward = 2.0;   // bands nearer one end, where no tolerance band was seen
-constexpr double gapWeight = 3.0;       // per unit of the log of the ratio of the tolerance gap to the first
+constexpr double gapWeight = 5.0;       // per unit of the log of the ratio of the tolerance gap to the first
 constexpr double gapLimit = 4.0;
-constexpr double endWeight = 2.0; // per unit of the log of the ratio of the far end's room to the near end's
+constexpr double endWeight = 1.0; // per unit of the log of the ratio of the far end's room to the near end's
 constexpr double endLimit = 2.0;
 constexpr double unlikeTwinsCost = 6.0;   // two bands alike given different colours
 constexpr float twinDistance = 6.F;       // Lab distance under which two bands look alike

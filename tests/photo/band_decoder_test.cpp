@@ -95,6 +95,25 @@ TEST(BandDecoder, TheFirstBandIsTheOneNearerItsEnd)
               (std::vector{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown}));
 }
 
+TEST(BandDecoder, AWiderGapBeforeTheToleranceBandOutweighsTheEnds)
+{
+    // As a five-band part's photo measured them: the last gap half as wide again as the
+    // first, and the first band further from its end than the last from the other.
+    // 100 kilohms from the left, 130 ohms from the right, with the same colours.
+    const cv::Vec3f blackLab(20.F, 0.F, 0.F);
+    const std::vector<BandEvidence> bands = {
+        band(110, brownLab, {{Colour::Brown, -1}}), band(160, blackLab, {{Colour::Black, -1}}),
+        band(212, blackLab, {{Colour::Black, -1}}), band(256, {65.F, 30.F, 55.F}, {{Colour::Orange, -1}}),
+        band(325, brownLab, {{Colour::Brown, -1}}),
+    };
+    const std::vector<DecodedBands> found = decodeBands(bands, 0, 405);
+    ASSERT_FALSE(found.empty());
+    EXPECT_FALSE(found.front().fromRight);
+    EXPECT_EQ(found.front().colours,
+              (std::vector{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown}));
+    EXPECT_GT(found.front().probability, 0.7); // likely enough to be read
+}
+
 // Each band's log-likelihoods under two tables, as two cameras' colours would give them.
 BandEvidence underTwoTables(float begin, const cv::Vec3f& lab,
                             std::initializer_list<std::pair<Colour, std::pair<double, double>>> likely)
