@@ -13,9 +13,9 @@ fi
 
 # Values right (two fewer than reached on 2026-12-15, for builds whose
 # arithmetic differs in the last place), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=43 [C]=58)
+declare -A floor=([A]=98 [B]=44 [C]=58)
 most_wrong=1
-declare -A cast_floor=([cool]=188 [warm]=200)
+declare -A cast_floor=([cool]=189 [warm]=198)
 declare -A cast_most_wrong=([cool]=4 [warm]=1)
 # Channel gains (red, green, blue, on a colour matrix's diagonal) as a
 # camera's white balance would give them, darkening only, so that nothing clips.

@@ -67,13 +67,14 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
                            paint.at(scene.bands[i]), cv::LINE_AA, 4);
     }
     if (scene.bodyShade) {
-        // In the room before the last band: a stretch in shade, then one in more light.
+        // In the room before the last band: a stretch in shade, then one in light so strong
+        // that a channel clips.
         const double room = places.back() - places[places.size() - 2];
         const double from = places[places.size() - 2] + bandWidth / 2;
         cv::fillConvexPoly(canvas, quad(from + room * 0.2, from + room * 0.35, width * 0.42), body * 0.45, cv::LINE_AA,
                            4);
-        cv::fillConvexPoly(canvas, quad(from + room * 0.5, from + room * 0.65, width * 0.5),
-                           body * 0.7 + cv::Scalar(255, 255, 255) * 0.3, cv::LINE_AA, 4);
+        cv::fillConvexPoly(canvas, quad(from + room * 0.5, from + room * 0.65, width * 0.5), body * 1.4, cv::LINE_AA,
+                           4);
     }
     if (scene.endShine) {
         for (const double place : {0.07, 0.93}) {
