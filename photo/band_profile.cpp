@@ -112,12 +112,21 @@ bool litDifferently(const cv::Vec3f& colour, const cv::Vec3f& body)
     return hueShift < sameHue && chroma(colour) > paler * chroma(body);
 }
 
-// Each column's colour: the middle of the body's width, trimmed of its
-// brightest and darkest pixels (glare, shadow).
-std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, std::vector<float>& coverage)
+// Rows of the strip, as shares of its width across the body.
+struct Rows {
+    float from = 0;
+    float to = 0;
+};
+constexpr Rows middleRows{0.3F, 0.7F};
+constexpr Rows upperRows{0.12F, 0.28F};
+constexpr Rows lowerRows{0.72F, 0.88F};
+
+// Each column's colour in these rows (the middle of the body's width, for the
+// bands), trimmed of its brightest and darkest pixels (glare, shadow).
+std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, Rows rows, std::vector<float>& coverage)
 {
-    const int top = lab.rows * 3 / 10;
-    const int bottom = std::max(top + 1, lab.rows * 7 / 10);
+    const auto top = static_cast<int>(static_cast<float>(lab.rows) * rows.from);
+    const int bottom = std::max(top + 1, static_cast<int>(static_cast<float>(lab.rows) * rows.to));
     std::vector<cv::Vec3f> colours(static_cast<std::size_t>(lab.cols));
     coverage.assign(static_cast<std::size_t>(lab.cols), 0.F);
     std::vector<cv::Vec3f> column;
@@ -145,6 +154,10 @@ std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, st
 struct Runs {
     const std::vector<float>& away;
     const std::vector<cv::Vec3f>& colours;
+    const std::vector<cv::Vec3f>& upperColours; // nearer the body's edges, above and below
+    const std::vector<cv::Vec3f>& lowerColours;
+    cv::Vec3f upperBody; // the body's colour there, in the shading a cylinder has
+    cv::Vec3f lowerBody;
     const BandProfile& profile;
     int narrowest = 2; // narrower runs are noise
     int joinable = 1;  // runs this close are one band
@@ -219,31 +232,55 @@ struct Runs {
         return sum * (1.F / static_cast<float>(to - from));
     }
 
-    // The band-shaped bump furthest from the body's colour in a stretch, if it
+    // The band-shaped bump furthest from the body's colour in a stretch, if one
     // stands out at all: where a faint band must be, a threshold cuts shading too.
+    // A bump that is no band (a shine, shading rising at the stretch's ends) leaves
+    // the next one its chance.
     std::optional<StripBand> peak(int from, int to, int widest) const
     {
+        constexpr int bumpsTried = 3;
         if (to - from < narrowest)
             return std::nullopt;
-        int top = from;
-        for (int x = from; x < to; ++x) {
-            if (away[static_cast<std::size_t>(x)] > away[static_cast<std::size_t>(top)])
-                top = x;
+        std::vector<bool> tried(static_cast<std::size_t>(to - from), false);
+        for (int attempt = 0; attempt < bumpsTried; ++attempt) {
+            int top = -1;
+            for (int x = from; x < to; ++x) {
+                if (!tried[static_cast<std::size_t>(x - from)]
+                    && (top < 0 || away[static_cast<std::size_t>(x)] > away[static_cast<std::size_t>(top)]))
+                    top = x;
+            }
+            if (top < 0)
+                return std::nullopt;
+            const float height = away[static_cast<std::size_t>(top)];
+            if (height < faintBandDistance)
+                return std::nullopt;
+            StripBand band{top, top + 1, {}};
+            while (band.begin > from && away[static_cast<std::size_t>(band.begin - 1)] > height / 2)
+                --band.begin;
+            while (band.end < to && away[static_cast<std::size_t>(band.end)] > height / 2)
+                ++band.end;
+            // A band falls away on both sides; what still rises at the stretch's ends is shading.
+            const bool bounded = top > from + 1 && top < to - 2;
+            const int width = band.end - band.begin;
+            if (bounded && width >= narrowest && width <= widest && withColour(band))
+                return band;
+            std::fill(tried.begin() + (band.begin - from), tried.begin() + (band.end - from), true);
         }
-        const float height = away[static_cast<std::size_t>(top)];
-        if (height < faintBandDistance)
-            return std::nullopt;
-        StripBand band{top, top + 1, {}};
-        while (band.begin > from && away[static_cast<std::size_t>(band.begin - 1)] > height / 2)
-            --band.begin;
-        while (band.end < to && away[static_cast<std::size_t>(band.end)] > height / 2)
-            ++band.end;
-        // A band falls away on both sides; what still rises at the stretch's ends is shading.
-        const bool bounded = top > from + 1 && top < to - 2;
-        const int width = band.end - band.begin;
-        if (!bounded || width < narrowest || width > widest || !withColour(band))
-            return std::nullopt;
-        return band;
+        return std::nullopt;
+    }
+
+    // Whether the body shows nearer its edges, above and below the run.
+    bool bodyAboveAndBelow(const StripBand& run) const
+    {
+        cv::Vec3f upper(0, 0, 0);
+        cv::Vec3f lower(0, 0, 0);
+        for (int x = run.begin; x < run.end; ++x) {
+            upper += upperColours[static_cast<std::size_t>(x)];
+            lower += lowerColours[static_cast<std::size_t>(x)];
+        }
+        const float share = 1.F / static_cast<float>(run.end - run.begin);
+        constexpr float sameBody = 5.F;
+        return distance(upper * share, upperBody) < sameBody && distance(lower * share, lowerBody) < sameBody;
     }
 
     // Gives the run its colour: that of its columns furthest from the body's,
@@ -272,6 +309,9 @@ struct Runs {
         // On a blue body a run of its own hue is the body in shade or in light: a blue
         // band would not show on it.
         if (blueBody && litDifferently(run.lab, profile.bodyLab))
+            return false;
+        // A shine lies along the middle of the body, where a band goes all round it.
+        if (run.lab[0] > profile.bodyLab[0] && bodyAboveAndBelow(run))
             return false;
         // Beyond the body's end lies the backdrop.
         if (atAnEnd && backdropLab && distance(run.lab, *backdropLab) < bandDistance)
@@ -331,7 +371,7 @@ BandProfile findBands(const Body& body)
     cv::Vec3f gains = whiteGains(body);
     cv::Mat lab = balancedLab(body.strip, gains);
     std::vector<float> coverage;
-    std::vector<cv::Vec3f> colours = columnColours(lab, body.stripMask, coverage);
+    std::vector<cv::Vec3f> colours = columnColours(lab, body.stripMask, middleRows, coverage);
     BandProfile profile;
     const int columns = lab.cols;
     profile.bodyBegin = 0;
@@ -351,7 +391,7 @@ BandProfile findBands(const Body& body)
         for (int c = 0; c < 3; ++c)
             gains[c] *= beigeRgb[c] / std::max(bodyRgb[c], 0.02F);
         lab = balancedLab(body.strip, gains);
-        colours = columnColours(lab, body.stripMask, coverage);
+        colours = columnColours(lab, body.stripMask, middleRows, coverage);
         profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
     } else if (isBlue(profile.bodyLab)) {
         // A blue body's colour varies more than beige's, but not its lightness: it
@@ -362,7 +402,7 @@ BandProfile findBands(const Body& body)
             std::pow((blueBodyLightness + 16.F) / std::max(profile.bodyLab[0] + 16.F, 1.F), 3.F / 2.2F);
         gains *= exposure;
         lab = balancedLab(body.strip, gains);
-        colours = columnColours(lab, body.stripMask, coverage);
+        colours = columnColours(lab, body.stripMask, middleRows, coverage);
         profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
     }
 
@@ -381,8 +421,15 @@ BandProfile findBands(const Body& body)
     std::optional<cv::Vec3f> backdropLab;
     if (body.backdrop)
         backdropLab = rgbToLab(body.backdrop->mul(gains) * (1.F / 255.F));
+    std::vector<float> edgeCoverage;
+    const std::vector<cv::Vec3f> upperColours = columnColours(lab, body.stripMask, upperRows, edgeCoverage);
+    const std::vector<cv::Vec3f> lowerColours = columnColours(lab, body.stripMask, lowerRows, edgeCoverage);
     const Runs runs{.away = away,
                     .colours = colours,
+                    .upperColours = upperColours,
+                    .lowerColours = lowerColours,
+                    .upperBody = commonColour(upperColours, profile.bodyBegin, profile.bodyEnd),
+                    .lowerBody = commonColour(lowerColours, profile.bodyBegin, profile.bodyEnd),
                     .profile = profile,
                     .narrowest = std::max(2, length / 70),
                     .joinable = std::max(1, length / 100),

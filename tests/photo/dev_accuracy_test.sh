@@ -15,8 +15,8 @@ fi
 # arithmetic differs in the last place), and values read wrong (one more).
 declare -A floor=([A]=98 [B]=44 [C]=58)
 most_wrong=1
-declare -A cast_floor=([cool]=189 [warm]=198)
-declare -A cast_most_wrong=([cool]=4 [warm]=1)
+declare -A cast_floor=([cool]=196 [warm]=199)
+declare -A cast_most_wrong=([cool]=3 [warm]=2)
 # Channel gains (red, green, blue, on a colour matrix's diagonal) as a
 # camera's white balance would give them, darkening only, so that nothing clips.
 declare -A cast_matrix=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78")

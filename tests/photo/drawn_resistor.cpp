@@ -76,6 +76,13 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
         cv::fillConvexPoly(canvas, quad(from + room * 0.5, from + room * 0.65, width * 0.5), body * 1.4, cv::LINE_AA,
                            4);
     }
+    if (scene.lampSpots) {
+        for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+            const cv::Point2d spot = centre + along * (((places[i] + places[i + 1]) / 2 - 0.5) * length);
+            cv::ellipse(canvas, spot, cv::Size2d(length * 0.03, width * 0.1), -scene.angle, 0, 360,
+                        cv::Scalar(255, 255, 255), cv::FILLED, cv::LINE_AA);
+        }
+    }
     if (scene.endShine) {
         for (const double place : {0.07, 0.93}) {
             cv::fillConvexPoly(canvas, quad(place - 0.015, place + 0.015, width * 0.5), cv::Scalar(250, 250, 248),

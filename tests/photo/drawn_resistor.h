@@ -22,6 +22,7 @@ struct Scene {
     bool closeCrop = false;  // the picture is the body alone
     bool endShine = false;   // a shine across each rounded end, as a close-up's lamp leaves
     bool bodyShade = false;  // the body's own colour in shade and in more light between bands
+    bool lampSpots = false;  // a lamp's small reflections on the body's middle, between the bands
     cv::Size size{1280, 720};
 };
 

@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                      s.closeCrop = true;
                                                      s.endShine = true;
                                                  })},
+        Case{"lampSpotsBetweenTheBands", with(yellowVioletRedGold, [](Scene& s) { s.lampSpots = true; })},
         Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
         Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
         Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
