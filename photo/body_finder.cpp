@@ -168,7 +168,6 @@ BodySearch findBody(const cv::Mat& rgb)
     // Dark bands on a dark backdrop cut the body apart: they are closed over.
     cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, {bandClosing, bandClosing}));
-    // Opened wider and wider until the leads no longer join the body to whatever they touch.
     // A picture much longer than wide is a close crop: its bands would pass for bodies.
     const double aspect = static_cast<double>(std::max(rgb.cols, rgb.rows)) / std::min(rgb.cols, rgb.rows);
     // Opened wider and wider until the leads no longer join the body to whatever they touch;
