@@ -24,7 +24,7 @@ constexpr double endLimit = 2.0;
 constexpr double unlikeTwinsCost = 6.0;   // two bands alike given different colours
 constexpr float twinDistance = 8.F;       // Lab distance under which two bands look alike
 constexpr double unlikeSameCost = 2.0;    // two bands unalike given one colour
-constexpr float strangerDistance = 15.F;  // Lab distance over which two bands look unalike
+constexpr float strangerDistance = 12.F;  // Lab distance over which two bands look unalike
 constexpr double temperature = 1.5;       // spreads the scores into probabilities
 constexpr std::size_t coloursPerBand = 4; // the likeliest colours tried for each band
 

@@ -16,7 +16,7 @@ fi
 declare -A floor=([A]=98 [B]=45 [C]=58)
 most_wrong=1
 declare -A cast_floor=([cool]=197 [warm]=201)
-declare -A cast_most_wrong=([cool]=3 [warm]=2)
+declare -A cast_most_wrong=([cool]=2 [warm]=2)
 # Channel gains (red, green, blue, on a colour matrix's diagonal) as a
 # camera's white balance would give them, darkening only, so that nothing clips.
 declare -A cast_matrix=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78")
