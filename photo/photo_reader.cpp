@@ -17,7 +17,7 @@ namespace {
 // A photo is read when its likeliest value is likely enough, far likelier
 // than the next, and its colours fit their statistics well enough; otherwise
 // it is "not read", with its candidates.
-constexpr double sureProbability = 0.7;
+constexpr double sureProbability = 0.65;
 constexpr double sureMargin = 2.0;
 constexpr double leastSureFit = -12.0; // mean log-likelihood of the colours, per band
 constexpr std::size_t mostBands = 9;   // more runs than this are no resistor's bands

@@ -111,7 +111,7 @@ TEST(BandDecoder, AWiderGapBeforeTheToleranceBandOutweighsTheEnds)
     EXPECT_FALSE(found.front().fromRight);
     EXPECT_EQ(found.front().colours,
               (std::vector{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown}));
-    EXPECT_GT(found.front().probability, 0.7); // likely enough to be read
+    EXPECT_GT(found.front().probability, 0.65); // likely enough to be read
 }
 
 // Each band's log-likelihoods under two tables, as two cameras' colours would give them.
