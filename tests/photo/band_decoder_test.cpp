@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,22 @@ BandEvidence band(float begin, const cv::Vec3f& lab, std::initializer_list<std::
 
 const cv::Vec3f redLab(45.F, 50.F, 35.F);
 const cv::Vec3f brownLab(32.F, 20.F, 20.F);
+const cv::Vec3f blackLab(20.F, 0.F, 0.F);
+const cv::Vec3f orangeLab(65.F, 30.F, 55.F);
+
+// 100 kilohms one way, 130 ohms the other: the same colours either way.
+const std::vector<Colour> hundredKilohms{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown};
+
+// Bands of these colours from the left, at these places, each likely its own colour only.
+std::vector<BandEvidence> bandsOf(const std::vector<Colour>& colours, const std::vector<float>& begins)
+{
+    const std::map<Colour, cv::Vec3f> looks{
+        {Colour::Brown, brownLab}, {Colour::Black, blackLab}, {Colour::Orange, orangeLab}};
+    std::vector<BandEvidence> bands;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        bands.push_back(band(begins[i], looks.at(colours[i]), {{colours[i], -1}}));
+    return bands;
+}
 
 // Three value bands and a gold band beyond a wider gap; the third band's
 // colour is told by how it looks beside the first.
@@ -44,7 +61,7 @@ std::vector<DecodedBands> readings(const cv::Vec3f& thirdLab, double thirdRed, d
 {
     const std::vector<BandEvidence> bands = {
         band(80, redLab, {{Colour::Red, -1}, {Colour::Brown, -3}}),
-        band(140, {20.F, 0.F, 0.F}, {{Colour::Black, -1}}),
+        band(140, blackLab, {{Colour::Black, -1}}),
         band(200, thirdLab, {{Colour::Red, thirdRed}, {Colour::Brown, thirdBrown}}),
         band(330, {60.F, 5.F, 40.F}, {{Colour::Gold, -1}}),
     };
@@ -82,35 +99,22 @@ TEST(BandDecoder, ReadingsSayHowWellTheirColoursFit)
 TEST(BandDecoder, TheFirstBandIsTheOneNearerItsEnd)
 {
     // Evenly spaced, and a reading either way: 130 ohms from the left, 100 kilohms from the right.
-    const cv::Vec3f blackLab(20.F, 0.F, 0.F);
-    const std::vector<BandEvidence> bands = {
-        band(120, brownLab, {{Colour::Brown, -1}}), band(180, {65.F, 30.F, 55.F}, {{Colour::Orange, -1}}),
-        band(240, blackLab, {{Colour::Black, -1}}), band(300, blackLab, {{Colour::Black, -1}}),
-        band(360, brownLab, {{Colour::Brown, -1}}),
-    };
-    const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
+    const std::vector<Colour> fromLeft(hundredKilohms.rbegin(), hundredKilohms.rend());
+    const std::vector<DecodedBands> found = decodeBands(bandsOf(fromLeft, {120, 180, 240, 300, 360}), 40, 400);
     ASSERT_FALSE(found.empty());
     EXPECT_TRUE(found.front().fromRight);
-    EXPECT_EQ(found.front().colours,
-              (std::vector{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown}));
+    EXPECT_EQ(found.front().colours, hundredKilohms);
 }
 
 TEST(BandDecoder, AWiderGapBeforeTheToleranceBandOutweighsTheEnds)
 {
     // As a five-band part's photo measured them: the last gap half as wide again as the
     // first, and the first band further from its end than the last from the other.
-    // 100 kilohms from the left, 130 ohms from the right, with the same colours.
-    const cv::Vec3f blackLab(20.F, 0.F, 0.F);
-    const std::vector<BandEvidence> bands = {
-        band(110, brownLab, {{Colour::Brown, -1}}), band(160, blackLab, {{Colour::Black, -1}}),
-        band(212, blackLab, {{Colour::Black, -1}}), band(256, {65.F, 30.F, 55.F}, {{Colour::Orange, -1}}),
-        band(325, brownLab, {{Colour::Brown, -1}}),
-    };
-    const std::vector<DecodedBands> found = decodeBands(bands, 0, 405);
+    // 100 kilohms from the left, 130 ohms from the right.
+    const std::vector<DecodedBands> found = decodeBands(bandsOf(hundredKilohms, {110, 160, 212, 256, 325}), 0, 405);
     ASSERT_FALSE(found.empty());
     EXPECT_FALSE(found.front().fromRight);
-    EXPECT_EQ(found.front().colours,
-              (std::vector{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown}));
+    EXPECT_EQ(found.front().colours, hundredKilohms);
     EXPECT_GT(found.front().probability, 0.65); // likely enough to be read
 }
 

@@ -61,75 +61,70 @@ Scene with(std::vector<Colour> bands, auto change)
     return scene;
 }
 
+// A five-band metal-film part on its usual blue body.
+Scene fiveBandsOnBlue(auto change)
+{
+    return with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown}, [&](Scene& s) {
+        s.body = {80, 150, 210};
+        change(s);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, DrawnResistor,
-    testing::Values(
-        Case{"level", with(yellowVioletRedGold, [](Scene&) {})},
-        Case{"turned30", with(yellowVioletRedGold, [](Scene& s) { s.angle = 30; })},
-        Case{"upright", with(yellowVioletRedGold, [](Scene& s) { s.angle = 90; })},
-        Case{"reversed", with(yellowVioletRedGold, [](Scene& s) { s.angle = 180; })},
-        Case{"turned135", with(yellowVioletRedGold, [](Scene& s) { s.angle = 135; })},
-        Case{"small", with(yellowVioletRedGold, [](Scene& s) { s.bodyLength = 120; })},
-        Case{"large", with(yellowVioletRedGold,
-                           [](Scene& s) {
-                               s.bodyLength = 560;
-                               s.size = {1920, 1080};
-                           })},
-        Case{"brownBlackOrange", with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold}, [](Scene&) {})},
-        Case{"fiveBandsOnBlue", with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
-                                     [](Scene& s) {
-                                         s.body = {80, 150, 210};
-                                     })},
-        Case{"fiveBandsOnBlueCroppedInDimLight",
-             with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
-                  [](Scene& s) {
-                      s.body = {80, 150, 210};
-                      s.closeCrop = true;
-                      s.cast = {0.5, 0.5, 0.5};
-                  })},
-        Case{"fiveBandsOnBlueOnADarkDesk",
-             with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
-                  [](Scene& s) {
-                      s.body = {80, 150, 210};
-                      s.backdrop = {90, 90, 90};
-                  })},
-        Case{"fiveBandsOnBlueInShadeAndLight",
-             with({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown},
-                  [](Scene& s) {
-                      s.body = {80, 150, 210};
-                      s.bodyShade = true;
-                  })},
-        Case{"warmCast", with(yellowVioletRedGold,
-                              [](Scene& s) {
-                                  s.cast = {1.0, 0.9, 0.75};
-                              })},
-        Case{"coolCast", with(yellowVioletRedGold,
-                              [](Scene& s) {
-                                  s.cast = {0.8, 0.92, 1.0};
-                              })},
-        Case{"paleBodyUnderWarmLight", with(yellowVioletRedGold,
-                                            [](Scene& s) {
-                                                s.body = {242, 232, 200};
-                                                s.backdrop = {252, 252, 250};
-                                                s.cast = {1.0, 0.9, 0.75};
-                                            })},
-        Case{"closeCropWithShineOnItsEnds", with(yellowVioletRedGold,
-                                                 [](Scene& s) {
-                                                     s.closeCrop = true;
-                                                     s.endShine = true;
-                                                 })},
-        Case{"lampSpotsBetweenTheBands", with(yellowVioletRedGold, [](Scene& s) { s.lampSpots = true; })},
-        Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
-        Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
-        Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
-        Case{"greenMat", with(yellowVioletRedGold,
-                              [](Scene& s) {
-                                  s.backdrop = {60, 120, 80};
-                              })},
-        Case{"greyDesk", with({Colour::Green, Colour::Blue, Colour::Brown, Colour::Gold},
-                              [](Scene& s) {
-                                  s.backdrop = {120, 118, 115};
-                              })}),
+    testing::Values(Case{"level", with(yellowVioletRedGold, [](Scene&) {})},
+                    Case{"turned30", with(yellowVioletRedGold, [](Scene& s) { s.angle = 30; })},
+                    Case{"upright", with(yellowVioletRedGold, [](Scene& s) { s.angle = 90; })},
+                    Case{"reversed", with(yellowVioletRedGold, [](Scene& s) { s.angle = 180; })},
+                    Case{"turned135", with(yellowVioletRedGold, [](Scene& s) { s.angle = 135; })},
+                    Case{"small", with(yellowVioletRedGold, [](Scene& s) { s.bodyLength = 120; })},
+                    Case{"large", with(yellowVioletRedGold,
+                                       [](Scene& s) {
+                                           s.bodyLength = 560;
+                                           s.size = {1920, 1080};
+                                       })},
+                    Case{"brownBlackOrange",
+                         with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold}, [](Scene&) {})},
+                    Case{"fiveBandsOnBlue", fiveBandsOnBlue([](Scene&) {})},
+                    Case{"fiveBandsOnBlueCroppedInDimLight", fiveBandsOnBlue([](Scene& s) {
+                             s.closeCrop = true;
+                             s.cast = {0.5, 0.5, 0.5};
+                         })},
+                    Case{"fiveBandsOnBlueOnADarkDesk", fiveBandsOnBlue([](Scene& s) {
+                             s.backdrop = {90, 90, 90};
+                         })},
+                    Case{"fiveBandsOnBlueInShadeAndLight", fiveBandsOnBlue([](Scene& s) { s.bodyShade = true; })},
+                    Case{"warmCast", with(yellowVioletRedGold,
+                                          [](Scene& s) {
+                                              s.cast = {1.0, 0.9, 0.75};
+                                          })},
+                    Case{"coolCast", with(yellowVioletRedGold,
+                                          [](Scene& s) {
+                                              s.cast = {0.8, 0.92, 1.0};
+                                          })},
+                    Case{"paleBodyUnderWarmLight", with(yellowVioletRedGold,
+                                                        [](Scene& s) {
+                                                            s.body = {242, 232, 200};
+                                                            s.backdrop = {252, 252, 250};
+                                                            s.cast = {1.0, 0.9, 0.75};
+                                                        })},
+                    Case{"closeCropWithShineOnItsEnds", with(yellowVioletRedGold,
+                                                             [](Scene& s) {
+                                                                 s.closeCrop = true;
+                                                                 s.endShine = true;
+                                                             })},
+                    Case{"lampSpotsBetweenTheBands", with(yellowVioletRedGold, [](Scene& s) { s.lampSpots = true; })},
+                    Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
+                    Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
+                    Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
+                    Case{"greenMat", with(yellowVioletRedGold,
+                                          [](Scene& s) {
+                                              s.backdrop = {60, 120, 80};
+                                          })},
+                    Case{"greyDesk", with({Colour::Green, Colour::Blue, Colour::Brown, Colour::Gold},
+                                          [](Scene& s) {
+                                              s.backdrop = {120, 118, 115};
+                                          })}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
