@@ -4,7 +4,9 @@
 Start-up to the first painted frame and peak memory, medians over alternating
 runs; then, inside Cromohm, a selection's repaint against a full repaint.
 The one-label window is also started with a caption in each face Cromohm's
-form sets, to show how much of the start-up those faces alone take.
+form sets, to show how much of the start-up those faces alone take; and
+Cromohm's form itself is shown as Qt builds it, with none of the program's
+behaviour, to show what its components alone take.
 
 Offscreen by default. With --desktop, as a user's desktop runs programs: on
 an X server (Xvfb) with one D-Bus session bus for the whole run."""
@@ -56,17 +58,20 @@ def main():
     build = arguments[0] if arguments else "build/release"
     ours_program = os.path.join(build, "bench", "window_startup")
     baseline_program = os.path.join(build, "bench", "baseline_window")
+    form_program = os.path.join(build, "bench", "form_window")
     rounds = 21
 
-    ours, baseline, faces = [], [], []
-    run(ours_program), run(baseline_program), run(baseline_program, "--form-faces")  # warm the file cache
+    ours, baseline, faces, form = [], [], [], []
+    # Warm the file cache.
+    run(ours_program), run(baseline_program), run(baseline_program, "--form-faces"), run(form_program)
     for _ in range(rounds):
         ours.append(run(ours_program)[:2])
         baseline.append(run(baseline_program)[:2])
         faces.append(run(baseline_program, "--form-faces")[:2])
+        form.append(run(form_program)[:2])
     _, _, repaints = run(ours_program, "--repaints")
 
-    start = [statistics.median(t for t, _ in runs) / 1e6 for runs in (ours, baseline, faces)]
+    start = [statistics.median(t for t, _ in runs) / 1e6 for runs in (ours, baseline, faces, form)]
     spread = [quartiles([t / 1e6 for t, _ in runs]) for runs in (ours, baseline)]
     memory = [statistics.median(m for _, m in runs) / 1024 for runs in (ours, baseline)]
     selection = int(repaints["selection_repaint"]) / 1e6
@@ -75,6 +80,7 @@ def main():
     rows = [
         ("start to first frame", f"{start[0]:.1f} ms", f"{start[1]:.1f} ms", start[0] / start[1], "start"),
         ("  floor: the form's faces", f"{start[2]:.1f} ms", f"{start[1]:.1f} ms", start[2] / start[1], None),
+        ("  floor: the form by Qt", f"{start[3]:.1f} ms", f"{start[1]:.1f} ms", start[3] / start[1], None),
         ("peak memory", f"{memory[0]:.1f} MiB", f"{memory[1]:.1f} MiB", memory[0] / memory[1], "memory"),
         ("selection vs full repaint", f"{selection:.3f} ms", f"{full:.3f} ms", selection / full, "repaint"),
     ]
@@ -93,7 +99,8 @@ def main():
         f"platform {os.environ.get('QT_QPA_PLATFORM', 'offscreen')}"
     print(f"({rounds} alternating starts each, {where}, medians; reference = a one-label Qt window, "
           f"or for repaints a full repaint of Cromohm's window;\n"
-          f" floor = the reference with one caption in each face and size Cromohm's form sets)")
+          f" floors = the reference with one caption in each face and size Cromohm's form sets;\n"
+          f" Cromohm's form as Qt alone builds and draws it, with its pictures and classic colours)")
     return 1 if failed else 0
 
 
