@@ -140,8 +140,9 @@ std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, Ro
         if (column.empty())
             continue;
         std::sort(column.begin(), column.end(), [](const cv::Vec3f& a, const cv::Vec3f& b) { return a[0] < b[0]; });
+        // The bright end is trimmed rounding up: glare reaches further than shadow.
         const std::size_t from = column.size() / 4;
-        const std::size_t to = std::max(from + 1, column.size() - column.size() / 4);
+        const std::size_t to = std::max(from + 1, column.size() * 3 / 4);
         cv::Vec3f sum(0, 0, 0);
         for (std::size_t i = from; i < to; ++i)
             sum += column[i];
