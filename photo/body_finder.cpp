@@ -24,8 +24,14 @@ struct Shape {
     double area = 0;
 };
 
-// Glare is near white whatever lies under it.
-bool isGlare(const cv::Vec3f& lab) { return lab[0] > 88.F && std::hypot(lab[1], lab[2]) < 12.F; }
+// Glare is near white whatever lies under it, and no darker than a light
+// backdrop: a pale body that a coloured light has greyed is still darker than paper.
+struct Glare {
+    float lightness = 88.F;
+    bool operator()(const cv::Vec3f& lab) const { return lab[0] > lightness && std::hypot(lab[1], lab[2]) < 12.F; }
+};
+
+Glare glareOn(const cv::Vec3f& backdrop) { return {std::max(Glare{}.lightness, backdrop[0])}; }
 
 cv::Mat toLab(const cv::Mat& rgb)
 {
@@ -61,6 +67,7 @@ cv::Vec3f dominantLab(const cv::Mat& lab)
 
 cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop)
 {
+    const Glare isGlare = glareOn(backdrop);
     cv::Mat mask(lab.size(), CV_8U);
     for (int y = 0; y < lab.rows; ++y) {
         const auto* row = lab.ptr<cv::Vec3f>(y);
@@ -74,7 +81,7 @@ cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop)
     return mask;
 }
 
-std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, int& similarShapes)
+std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, const Glare& isGlare, int& similarShapes)
 {
     cv::Mat labels;
     cv::Mat stats;
@@ -179,7 +186,7 @@ BodySearch findBody(const cv::Mat& rgb)
         for (const int side : {7, 11, 15}) {
             cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
             int similar = 0;
-            const std::optional<Shape> found = elongatedShape(opened, lab, similar);
+            const std::optional<Shape> found = elongatedShape(opened, lab, glareOn(backdrop), similar);
             if (found && (!shape || found->area > shape->area)) {
                 shape = found;
                 similarShapes = similar;

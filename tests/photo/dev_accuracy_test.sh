@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The photo reader keeps what it reached on the labelled photos beside the
 # project: at least as many values right in each collection, and no more
-# values read wrong; and as much under a cool and a warm light, on copies of
-# those photos with their colours cast. Skipped (77) where the photos are absent.
+# values read wrong; and as much under a cool and a warm light, and a cool
+# light bright enough to clip, on copies of those photos with their colours
+# cast. Skipped (77) where the photos are absent.
 # Usage: dev_accuracy_test.sh PROGRAM PHOTOS_FOLDER
 set -uo pipefail
 program=$1 photos=$2
@@ -13,13 +14,16 @@ fi
 
 # Values right (two fewer than reached on 2026-12-15, for builds whose
 # arithmetic differs in the last place), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=48 [C]=58)
+declare -A floor=([A]=98 [B]=49 [C]=58)
 most_wrong=1
-declare -A cast_floor=([cool]=199 [warm]=204)
-declare -A cast_most_wrong=([cool]=2 [warm]=2)
+declare -A cast_floor=([cool]=199 [warm]=204 [clipping]=188)
+declare -A cast_most_wrong=([cool]=2 [warm]=2 [clipping]=3)
 # Channel gains (red, green, blue, on a colour matrix's diagonal) as a
-# camera's white balance would give them, darkening only, so that nothing clips.
-declare -A cast_matrix=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78")
+# camera's white balance would give them: darkening only, so that nothing
+# clips; or, for the clipping light, raising green and blue until a white
+# backdrop and the palest bodies clip.
+declare -A cast_matrix=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
+    [clipping]="0.88 0 0 0 1.05 0 0 0 1.15")
 
 failures=0
 fail() {
@@ -46,7 +50,7 @@ fi
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-for light in cool warm; do
+for light in cool warm clipping; do
     mkdir "$copies/$light"
     cp "$photos/dev/labels.tsv" "$copies/$light/"
     # shellcheck disable=SC2016 # the quoted script expands its own arguments
