@@ -330,7 +330,7 @@ struct Runs {
         // a little of one where the light clipped the body.
         if (atAnEnd && hueShift < 14.F && run.lab[0] > 45.F)
             return false;
-        return !(nearAnEnd && hueShift < 8.F && run.lab[0] > 45.F);
+        return !(nearAnEnd && hueShift < 9.F && run.lab[0] > 45.F);
     }
 };
 
