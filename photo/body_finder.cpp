@@ -65,9 +65,8 @@ cv::Vec3f dominantLab(const cv::Mat& lab)
     return cv::Vec3f(sums[best] / counts[best]);
 }
 
-cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop)
+cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& isGlare)
 {
-    const Glare isGlare = glareOn(backdrop);
     cv::Mat mask(lab.size(), CV_8U);
     for (int y = 0; y < lab.rows; ++y) {
         const auto* row = lab.ptr<cv::Vec3f>(y);
@@ -171,7 +170,8 @@ BodySearch findBody(const cv::Mat& rgb)
         backdrop = dominantLab(lab);
     }
 
-    cv::Mat mask = foreground(lab, backdrop);
+    const Glare glare = glareOn(backdrop);
+    cv::Mat mask = foreground(lab, backdrop, glare);
     // Dark bands on a dark backdrop cut the body apart: they are closed over.
     cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, {bandClosing, bandClosing}));
@@ -186,7 +186,7 @@ BodySearch findBody(const cv::Mat& rgb)
         for (const int side : {7, 11, 15}) {
             cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
             int similar = 0;
-            const std::optional<Shape> found = elongatedShape(opened, lab, glareOn(backdrop), similar);
+            const std::optional<Shape> found = elongatedShape(opened, lab, glare, similar);
             if (found && (!shape || found->area > shape->area)) {
                 shape = found;
                 similarShapes = similar;
