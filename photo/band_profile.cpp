@@ -199,9 +199,14 @@ struct Runs {
     {
         if (runs.size() < 2)
             return;
-        std::vector<int> widths(runs.size());
-        std::transform(runs.begin(), runs.end(), widths.begin(),
-                       [](const StripBand& run) { return run.end - run.begin; });
+        // The usual width among runs wide enough to be bands: specks of noise would halve it.
+        std::vector<int> widths;
+        for (const StripBand& run : runs) {
+            if (run.end - run.begin >= narrowest)
+                widths.push_back(run.end - run.begin);
+        }
+        if (widths.empty())
+            return;
         std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2), widths.end());
         const int usual = std::max(narrowest, widths[widths.size() / 2]);
         for (std::size_t i = 0; i < runs.size(); ++i) {

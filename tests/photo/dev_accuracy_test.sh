@@ -14,9 +14,9 @@ fi
 
 # Values right (two fewer than reached on 2026-12-15, for builds whose
 # arithmetic differs in the last place), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=49 [C]=58)
+declare -A floor=([A]=98 [B]=53 [C]=59)
 most_wrong=1
-declare -A cast_floor=([cool]=199 [warm]=204 [clipping]=188)
+declare -A cast_floor=([cool]=206 [warm]=212 [clipping]=200)
 declare -A cast_most_wrong=([cool]=2 [warm]=2 [clipping]=3)
 # Channel gains (red, green, blue, on a colour matrix's diagonal) as a
 # camera's white balance would give them: darkening only, so that nothing

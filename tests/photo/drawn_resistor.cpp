@@ -83,6 +83,20 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
                         cv::Scalar(255, 255, 255), cv::FILLED, cv::LINE_AA);
         }
     }
+    if (scene.dust) {
+        // A band's shaded side is half its colour, half the body's; the marks are a pixel or two wide.
+        for (std::size_t i = 0; i < scene.bands.size(); ++i) {
+            const double halfWidth = (places[i] < 0.3 || places[i] > 0.7) ? width * 0.5 : width * 0.42;
+            const double edge = places[i] + bandWidth / 2;
+            cv::fillConvexPoly(canvas, quad(edge, edge + bandWidth / 3, halfWidth),
+                               (paint.at(scene.bands[i]) + body) * 0.5, cv::LINE_AA, 4);
+        }
+        for (const double u : {0.06, 0.1, 0.14, 0.29, 0.43}) {
+            const cv::Point2d from = centre + along * ((u - 0.5) * length) - across * (width * 0.3);
+            const cv::Point2d to = centre + along * ((u - 0.5) * length) + across * (width * 0.3);
+            cv::line(canvas, from, to, body * 0.5, 1, cv::LINE_AA);
+        }
+    }
     if (scene.endShine) {
         for (const double place : {0.07, 0.93}) {
             cv::fillConvexPoly(canvas, quad(place - 0.015, place + 0.015, width * 0.5), cv::Scalar(250, 250, 248),

@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  s.endShine = true;
                                                              })},
                     Case{"lampSpotsBetweenTheBands", with(yellowVioletRedGold, [](Scene& s) { s.lampSpots = true; })},
+                    Case{"dustAndShadedBands", with({Colour::Orange, Colour::White, Colour::Silver, Colour::Gold},
+                                                    [](Scene& s) { s.dust = true; })},
                     Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
                     Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
                     Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
