@@ -223,11 +223,24 @@ struct Runs {
                     cut = x;
                 }
             }
-            if (cut < 0)
+            if (cut < 0 || edgeOf(mean(run.begin, cut), mean(cut, run.end))
+                || edgeOf(mean(cut, run.end), mean(run.begin, cut)))
                 continue;
             runs[i].end = cut;
             runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, StripBand{cut, run.end, {}});
         }
+    }
+
+    // Whether a piece of a run is the edge of a band beside it: blurred, or in the
+    // band's shadow, its colour lies between the band's and the body's.
+    bool edgeOf(const cv::Vec3f& piece, const cv::Vec3f& band) const
+    {
+        constexpr float offTheMix = 6.F;
+        const cv::Vec3f towardBand = band - profile.bodyLab;
+        const cv::Vec3f towardPiece = piece - profile.bodyLab;
+        const float share = towardPiece.dot(towardBand) / std::max(towardBand.dot(towardBand), 1.F);
+        const cv::Vec3f off = towardPiece - towardBand * share;
+        return share > 0.2F && share < 0.9F && std::sqrt(off.dot(off)) < offTheMix;
     }
 
     cv::Vec3f mean(int from, int to) const
