@@ -14,11 +14,10 @@ namespace cromohm::photo {
 
 namespace {
 
-// A photo is read when its likeliest value is likely enough, far likelier
-// than the next, and its colours fit their statistics well enough; otherwise
-// it is "not read", with its candidates.
-constexpr double sureProbability = 0.65;
-constexpr double sureMargin = 2.0;
+// A photo is read when its likeliest value is likely enough (and so half as
+// likely again as the next), and its colours fit their statistics well enough;
+// otherwise it is "not read", with its candidates.
+constexpr double sureProbability = 0.6;
 constexpr double leastSureFit = -12.0; // mean log-likelihood of the colours, per band
 constexpr std::size_t mostBands = 9;   // more runs than this are no resistor's bands
 constexpr std::size_t candidatesKept = 4;
@@ -93,9 +92,7 @@ PhotoReading readPhoto(const Picture& picture)
         reading.reason = "Los colores de las franjas no forman ningún código.";
         return reading;
     }
-    const double best = reading.candidates.front().probability;
-    const double next = reading.candidates.size() > 1 ? reading.candidates[1].probability : 0.0;
-    reading.sure = best >= sureProbability && best >= sureMargin * next && decoded.front().fit >= leastSureFit;
+    reading.sure = reading.candidates.front().probability >= sureProbability && decoded.front().fit >= leastSureFit;
     if (!reading.sure)
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     return reading;

@@ -115,7 +115,7 @@ TEST(BandDecoder, AWiderGapBeforeTheToleranceBandOutweighsTheEnds)
     ASSERT_FALSE(found.empty());
     EXPECT_FALSE(found.front().fromRight);
     EXPECT_EQ(found.front().colours, hundredKilohms);
-    EXPECT_GT(found.front().probability, 0.65); // likely enough to be read
+    EXPECT_GT(found.front().probability, 0.6); // likely enough to be read
 }
 
 // Each band's log-likelihoods under two tables, as two cameras' colours would give them.

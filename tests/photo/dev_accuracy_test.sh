@@ -14,10 +14,10 @@ fi
 
 # Values right (two fewer than reached on 2026-12-15, for builds whose
 # arithmetic differs in the last place), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=53 [C]=59)
+declare -A floor=([A]=98 [B]=54 [C]=60)
 most_wrong=1
-declare -A cast_floor=([cool]=206 [warm]=212 [clipping]=200)
-declare -A cast_most_wrong=([cool]=2 [warm]=2 [clipping]=3)
+declare -A cast_floor=([cool]=208 [warm]=212 [clipping]=204)
+declare -A cast_most_wrong=([cool]=3 [warm]=2 [clipping]=2)
 # Channel gains (red, green, blue, on a colour matrix's diagonal) as a
 # camera's white balance would give them: darkening only, so that nothing
 # clips; or, for the clipping light, raising green and blue until a white
