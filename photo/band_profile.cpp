@@ -361,6 +361,29 @@ int widestBand(const std::vector<StripBand>& bands)
     return widest * 3 / 2;
 }
 
+// A lead, or the backdrop, taken in with the body makes a run at its end far
+// wider than any band: the body ends where that run does.
+void leaveOutWhatLiesBeyond(BandProfile& profile)
+{
+    constexpr std::size_t fewestOthers = 3;
+    std::vector<StripBand>& bands = profile.bands;
+    if (bands.size() <= fewestOthers)
+        return;
+    const auto width = [](const StripBand& band) { return band.end - band.begin; };
+    const auto widest = [&](auto from, auto to) {
+        return width(
+            *std::max_element(from, to, [&](const StripBand& a, const StripBand& b) { return width(a) < width(b); }));
+    };
+    if (bands.front().begin == profile.bodyBegin && width(bands.front()) > 2 * widest(bands.begin() + 1, bands.end())) {
+        profile.bodyBegin = bands.front().end;
+        bands.erase(bands.begin());
+    }
+    if (bands.back().end == profile.bodyEnd && width(bands.back()) > 2 * widest(bands.begin(), bands.end() - 1)) {
+        profile.bodyEnd = bands.back().begin;
+        bands.pop_back();
+    }
+}
+
 // The body's colour: the one most columns come close to.
 cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end)
 {
@@ -456,6 +479,7 @@ BandProfile findBands(const Body& body)
                     .blueBody = blueBody,
                     .backdropLab = backdropLab};
     profile.bands = runs.find(profile.bodyBegin, profile.bodyEnd, bandDistance);
+    leaveOutWhatLiesBeyond(profile);
     if (!profile.bands.empty()) {
         // A faint tolerance band (gold, silver on a light body) is sought again, more
         // keenly, in the room beyond the outer bands.
