@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -166,7 +167,7 @@ struct Runs {
     bool blueBody = false;
     std::optional<cv::Vec3f> backdropLab; // white-balanced, where one shows
 
-    std::vector<StripBand> find(int from, int to, float threshold) const
+    std::vector<StripBand> cut(int from, int to, float threshold) const
     {
         std::vector<StripBand> runs;
         for (int x = from; x < to;) {
@@ -185,12 +186,14 @@ struct Runs {
             x = end;
         }
         splitWide(runs);
-        std::vector<StripBand> bands;
-        for (StripBand& run : runs) {
-            if (run.end - run.begin >= narrowest && withColour(run))
-                bands.push_back(run);
-        }
-        return bands;
+        return runs;
+    }
+
+    // The runs that are bands, with their colours.
+    std::vector<StripBand> bandsAmong(std::vector<StripBand> runs) const
+    {
+        std::erase_if(runs, [&](StripBand& run) { return run.end - run.begin < narrowest || !withColour(run); });
+        return runs;
     }
 
     // Two bands that touch, or a band and a shadow beside it, make one run far wider
@@ -361,26 +364,38 @@ int widestBand(const std::vector<StripBand>& bands)
     return widest * 3 / 2;
 }
 
-// A lead, or the backdrop, taken in with the body makes a run at its end far
-// wider than any band: the body ends where that run does.
-void leaveOutWhatLiesBeyond(BandProfile& profile)
+// A lead or a lamp's reflection taken in with the body makes a run at its end far
+// wider than any band, and grey or white: the body ends where that run does. (A
+// band that ran into the shade of a rounded end keeps its colour.)
+void leaveOutWhatLiesBeyond(BandProfile& profile, std::vector<StripBand>& runs, const Runs& cut)
 {
+    const int narrowest = cut.narrowest;
     constexpr std::size_t fewestOthers = 3;
-    std::vector<StripBand>& bands = profile.bands;
-    if (bands.size() <= fewestOthers)
-        return;
-    const auto width = [](const StripBand& band) { return band.end - band.begin; };
-    const auto widest = [&](auto from, auto to) {
-        return width(
-            *std::max_element(from, to, [&](const StripBand& a, const StripBand& b) { return width(a) < width(b); }));
+    const auto width = [](const StripBand& run) { return run.end - run.begin; };
+    const auto widestOther = [&](const StripBand& end) {
+        int widest = 0;
+        std::size_t others = 0;
+        for (const StripBand& run : runs) {
+            if (&run != &end && width(run) >= narrowest) {
+                widest = std::max(widest, width(run));
+                ++others;
+            }
+        }
+        return others >= fewestOthers ? widest : std::numeric_limits<int>::max() / 2;
     };
-    if (bands.front().begin == profile.bodyBegin && width(bands.front()) > 2 * widest(bands.begin() + 1, bands.end())) {
-        profile.bodyBegin = bands.front().end;
-        bands.erase(bands.begin());
+    if (runs.empty())
+        return;
+    const auto beyond = [&](const StripBand& run) {
+        constexpr float colourless = 15.F;
+        return width(run) > 2 * widestOther(run) && chroma(cut.mean(run.begin, run.end)) < colourless;
+    };
+    if (runs.front().begin == profile.bodyBegin && beyond(runs.front())) {
+        profile.bodyBegin = runs.front().end;
+        runs.erase(runs.begin());
     }
-    if (bands.back().end == profile.bodyEnd && width(bands.back()) > 2 * widest(bands.begin(), bands.end() - 1)) {
-        profile.bodyEnd = bands.back().begin;
-        bands.pop_back();
+    if (!runs.empty() && runs.back().end == profile.bodyEnd && beyond(runs.back())) {
+        profile.bodyEnd = runs.back().begin;
+        runs.pop_back();
     }
 }
 
@@ -390,10 +405,14 @@ cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end
     int bestCount = -1;
     cv::Vec3f best;
     for (int i = begin; i < end; i += 2) {
+        // A lamp's reflection taken in with the body clips to white: no body is that colour.
+        const cv::Vec3f& candidate = colours[static_cast<std::size_t>(i)];
+        if (candidate[0] > 97.F && chroma(candidate) < 6.F)
+            continue;
         cv::Vec3f sum(0, 0, 0);
         int count = 0;
         for (int j = begin; j < end; ++j) {
-            if (distance(colours[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(j)]) < 6.F) {
+            if (distance(candidate, colours[static_cast<std::size_t>(j)]) < 6.F) {
                 sum += colours[static_cast<std::size_t>(j)];
                 ++count;
             }
@@ -478,8 +497,9 @@ BandProfile findBands(const Body& body)
                     .closeCrop = !body.backdrop,
                     .blueBody = blueBody,
                     .backdropLab = backdropLab};
-    profile.bands = runs.find(profile.bodyBegin, profile.bodyEnd, bandDistance);
-    leaveOutWhatLiesBeyond(profile);
+    std::vector<StripBand> cuts = runs.cut(profile.bodyBegin, profile.bodyEnd, bandDistance);
+    leaveOutWhatLiesBeyond(profile, cuts, runs);
+    profile.bands = runs.bandsAmong(std::move(cuts));
     if (!profile.bands.empty()) {
         // A faint tolerance band (gold, silver on a light body) is sought again, more
         // keenly, in the room beyond the outer bands.

@@ -29,6 +29,7 @@ Body straightened(const std::vector<Stripe>& stripes)
 
 const cv::Scalar green(57, 123, 109);
 const cv::Scalar brown(133, 82, 69);
+const cv::Scalar red(191, 78, 72);
 const cv::Scalar gold(190, 170, 110);
 
 // A lead thickened with solder where it leaves the body is taken in with it:
@@ -43,12 +44,25 @@ TEST(BandProfile, ALeadTakenInWithTheBodyIsNoBand)
     EXPECT_NEAR(profile.bands.front().begin, 190, 2);
 }
 
-// A band that only begins at the body's end is still a band where others are as wide.
-TEST(BandProfile, ABandAtTheEndAsWideAsTheOthersStays)
+// A lamp's reflection beside the body, taken in with it, clips to white: neither
+// the body's colour nor a band, and the body ends before it.
+TEST(BandProfile, ALampsReflectionTakenInWithTheBodyIsLeftOut)
+{
+    const Stripe reflection{200, 480, {255, 255, 255}};
+    const BandProfile profile =
+        findBands(straightened({{20, 35, brown}, {60, 75, green}, {100, 115, brown}, {160, 170, gold}, reflection}));
+    EXPECT_NEAR(profile.bodyLab[0], 88, 4); // the beige, balanced on the backdrop
+    EXPECT_EQ(profile.bands.size(), 4U);
+    EXPECT_LE(profile.bodyEnd, reflection.begin);
+}
+
+// A band that runs into the shade of a rounded end is as wide, but keeps its colour.
+TEST(BandProfile, ABandRunIntoTheShadeOfAnEndStays)
 {
     const BandProfile profile =
-        findBands(straightened({{0, 30, brown}, {70, 100, green}, {140, 170, brown}, {300, 320, gold}}));
-    EXPECT_EQ(profile.bands.size(), 4U);
+        findBands(straightened({{0, 90, red}, {150, 180, brown}, {230, 260, brown}, {380, 400, gold}}));
+    ASSERT_EQ(profile.bands.size(), 4U);
+    EXPECT_EQ(profile.bodyBegin, 0);
 }
 
 } // namespace

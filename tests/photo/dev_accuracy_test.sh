@@ -16,7 +16,7 @@ fi
 # arithmetic differs in the last place), and values read wrong (one more).
 declare -A floor=([A]=98 [B]=54 [C]=61)
 most_wrong=1
-declare -A cast_floor=([cool]=208 [warm]=212 [clipping]=205)
+declare -A cast_floor=([cool]=211 [warm]=213 [clipping]=208)
 declare -A cast_most_wrong=([cool]=3 [warm]=2 [clipping]=2)
 # Channel gains (red, green, blue, on a colour matrix's diagonal) as a
 # camera's white balance would give them: darkening only, so that nothing
