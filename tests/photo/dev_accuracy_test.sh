@@ -3,7 +3,8 @@
 # project: at least as many values right in each collection, and no more
 # values read wrong; and as much under a cool and a warm light, and a cool
 # light bright enough to clip, on copies of those photos with their colours
-# cast. Skipped (77) where the photos are absent.
+# cast, and on copies at 70 % of their size. Skipped (77) where the photos are
+# absent.
 # Usage: dev_accuracy_test.sh PROGRAM PHOTOS_FOLDER
 set -uo pipefail
 program=$1 photos=$2
@@ -16,14 +17,18 @@ fi
 # arithmetic differs in the last place), and values read wrong (one more).
 declare -A floor=([A]=98 [B]=54 [C]=61)
 most_wrong=1
-declare -A cast_floor=([cool]=211 [warm]=213 [clipping]=208)
-declare -A cast_most_wrong=([cool]=3 [warm]=2 [clipping]=2)
-# Channel gains (red, green, blue, on a colour matrix's diagonal) as a
-# camera's white balance would give them: darkening only, so that nothing
-# clips; or, for the clipping light, raising green and blue until a white
-# backdrop and the palest bodies clip.
-declare -A cast_matrix=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
-    [clipping]="0.88 0 0 0 1.05 0 0 0 1.15")
+declare -A copy_floor=([cool]=211 [warm]=213 [clipping]=208 [smaller]=210)
+declare -A copy_most_wrong=([cool]=3 [warm]=2 [clipping]=2 [smaller]=2)
+# How each copy is made. Channel gains (red, green, blue, on a colour matrix's
+# diagonal) as a camera's white balance would give them: darkening only, so
+# that nothing clips; or, for the clipping light, raising green and blue until
+# a white backdrop and the palest bodies clip. Smaller, as a camera of fewer
+# pixels, or one further away, would take them.
+declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix [smaller]=-resize)
+declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
+    [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [smaller]="70%")
+declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [clipping]="under a clipping light"
+    [smaller]="at 70 % of their size")
 
 failures=0
 fail() {
@@ -50,25 +55,26 @@ fi
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-for light in cool warm clipping; do
-    mkdir "$copies/$light"
-    cp "$photos/dev/labels.tsv" "$copies/$light/"
+for copy in cool warm clipping smaller; do
+    mkdir "$copies/$copy"
+    cp "$photos/dev/labels.tsv" "$copies/$copy/"
     # shellcheck disable=SC2016 # the quoted script expands its own arguments
     find "$photos/dev" -maxdepth 1 -name '*.jpg' -print0 |
         xargs -0 -P "$(nproc)" -I{} sh -c \
-            'convert "$1" -color-matrix "$2" -quality 90 "$3/$(basename "$1")"' sh {} \
-            "${cast_matrix[$light]}" \
-            "$copies/$light"
-    report=$(score "$copies/$light/labels.tsv")
-    echo "under a $light light:"
+            'convert "$1" "$2" "$3" -quality 90 "$4/$(basename "$1")"' sh {} \
+            "${copy_operation[$copy]}" "${copy_argument[$copy]}" \
+            "$copies/$copy"
+    said=${copy_said[$copy]}
+    report=$(score "$copies/$copy/labels.tsv")
+    echo "$said:"
     tail -1 <<<"$report"
     right=$(sed -n 's/.*value right: \([0-9]*\).*/\1/p' <<<"$report" | tail -1)
     wrong=$(sed -n 's/.*read wrong: \([0-9]*\).*/\1/p' <<<"$report" | tail -1)
-    if [[ -z $right ]] || ((right < cast_floor[$light])); then
-        fail "under a $light light: ${right:-no} values right, fewer than ${cast_floor[$light]}"
+    if [[ -z $right ]] || ((right < copy_floor[$copy])); then
+        fail "$said: ${right:-no} values right, fewer than ${copy_floor[$copy]}"
     fi
-    if [[ -z $wrong ]] || ((wrong > cast_most_wrong[$light])); then
-        fail "under a $light light: ${wrong:-no count of} values read wrong, more than ${cast_most_wrong[$light]}"
+    if [[ -z $wrong ]] || ((wrong > copy_most_wrong[$copy])); then
+        fail "$said: ${wrong:-no count of} values read wrong, more than ${copy_most_wrong[$copy]}"
     fi
 done
 exit $((failures > 0))
