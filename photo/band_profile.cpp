@@ -193,7 +193,45 @@ struct Runs {
     std::vector<StripBand> bandsAmong(std::vector<StripBand> runs) const
     {
         std::erase_if(runs, [&](StripBand& run) { return run.end - run.begin < narrowest || !withColour(run); });
+        leaveOutSlivers(runs);
         return runs;
+    }
+
+    // The median width of the runs wide enough to be bands (specks of noise would
+    // halve it), or 0 where there are none.
+    int usualWidth(const std::vector<StripBand>& runs) const
+    {
+        std::vector<int> widths;
+        widths.reserve(runs.size());
+        for (const StripBand& run : runs) {
+            if (run.end - run.begin >= narrowest)
+                widths.push_back(run.end - run.begin);
+        }
+        if (widths.empty())
+            return 0;
+        std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2), widths.end());
+        return widths[widths.size() / 2];
+    }
+
+    // Between two bands close together a small photo's colours bleed: the body there
+    // looks a little off, in a faint sliver half as wide as a band or less.
+    void leaveOutSlivers(std::vector<StripBand>& bands) const
+    {
+        const int usual = usualWidth(bands);
+        const auto sliver = [&](std::size_t i) {
+            const StripBand& band = bands[i];
+            const bool squeezed = i > 0 && i + 1 < bands.size() && 2 * (band.begin - bands[i - 1].end) <= usual
+                                  && 2 * (bands[i + 1].begin - band.end) <= usual;
+            return squeezed && 2 * (band.end - band.begin) <= usual
+                   && distance(band.lab, profile.bodyLab) < 2.F * bandDistance;
+        };
+        std::vector<StripBand> kept;
+        kept.reserve(bands.size());
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (!sliver(i))
+                kept.push_back(bands[i]);
+        }
+        bands = std::move(kept);
     }
 
     // Two bands that touch, or a band and a shadow beside it, make one run far wider
@@ -202,16 +240,9 @@ struct Runs {
     {
         if (runs.size() < 2)
             return;
-        // The usual width among runs wide enough to be bands: specks of noise would halve it.
-        std::vector<int> widths;
-        for (const StripBand& run : runs) {
-            if (run.end - run.begin >= narrowest)
-                widths.push_back(run.end - run.begin);
-        }
-        if (widths.empty())
+        const int usual = usualWidth(runs);
+        if (usual == 0)
             return;
-        std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2), widths.end());
-        const int usual = std::max(narrowest, widths[widths.size() / 2]);
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const StripBand run = runs[i];
             if (run.end - run.begin < 2 * usual)

@@ -30,6 +30,8 @@ Body straightened(const std::vector<Stripe>& stripes)
 const cv::Scalar green(57, 123, 109);
 const cv::Scalar brown(133, 82, 69);
 const cv::Scalar red(191, 78, 72);
+const cv::Scalar black(49, 48, 49);
+const cv::Scalar orange(242, 149, 78);
 const cv::Scalar gold(190, 170, 110);
 
 // A lead thickened with solder where it leaves the body is taken in with it:
@@ -63,6 +65,16 @@ TEST(BandProfile, ABandRunIntoTheShadeOfAnEndStays)
         findBands(straightened({{0, 90, red}, {150, 180, brown}, {230, 260, brown}, {380, 400, gold}}));
     ASSERT_EQ(profile.bands.size(), 4U);
     EXPECT_EQ(profile.bodyBegin, 0);
+}
+
+// Between two bands close together a small photo's colours bleed: the body
+// there looks a little yellower, in a sliver as wide as the gap.
+TEST(BandProfile, BodyBetweenCloseBandsIsNoBand)
+{
+    const cv::Scalar yellowerBody(232, 222, 160);
+    const BandProfile profile = findBands(straightened(
+        {{100, 126, brown}, {132, 140, yellowerBody}, {146, 172, black}, {230, 256, orange}, {360, 380, gold}}));
+    EXPECT_EQ(profile.bands.size(), 4U);
 }
 
 } // namespace
