@@ -152,6 +152,9 @@ std::vector<cv::Vec3f> columnColours(const cv::Mat& lab, const cv::Mat& mask, Ro
     return colours;
 }
 
+// Cut where the colour crosses a threshold, or a bump that falls away on both sides.
+enum class Shape { Run, Bump };
+
 // Cuts the runs of columns whose colour lies far enough from the body's.
 struct Runs {
     const std::vector<float>& away;
@@ -315,7 +318,7 @@ struct Runs {
             // A band falls away on both sides; what still rises at the stretch's ends is shading.
             const bool bounded = top > from + 1 && top < to - 2;
             const int width = band.end - band.begin;
-            if (bounded && width >= narrowest && width <= widest && withColour(band))
+            if (bounded && width >= narrowest && width <= widest && withColour(band, Shape::Bump))
                 return band;
             std::fill(tried.begin() + (band.begin - from), tried.begin() + (band.end - from), true);
         }
@@ -338,7 +341,7 @@ struct Runs {
 
     // Gives the run its colour: that of its columns furthest from the body's,
     // away from the blurred edges and from shading the run took in.
-    bool withColour(StripBand& run) const
+    bool withColour(StripBand& run, Shape shape = Shape::Run) const
     {
         std::vector<int> columns(static_cast<std::size_t>(run.end - run.begin));
         std::iota(columns.begin(), columns.end(), run.begin);
@@ -382,7 +385,9 @@ struct Runs {
         // a little of one where the light clipped the body.
         if (atAnEnd && hueShift < 14.F && run.lab[0] > 45.F)
             return false;
-        return !(nearAnEnd && hueShift < 9.F && run.lab[0] > 45.F);
+        // Near an end, the same shade; but on a close crop, which shows the ends' shade
+        // running off the picture, a bump that falls away on both sides is a faint band.
+        return (closeCrop && shape == Shape::Bump) || !(nearAnEnd && hueShift < 9.F && run.lab[0] > 45.F);
     }
 };
 

@@ -31,6 +31,10 @@ const cv::Scalar green(57, 123, 109);
 const cv::Scalar brown(133, 82, 69);
 const cv::Scalar red(191, 78, 72);
 const cv::Scalar black(49, 48, 49);
+const cv::Scalar yellow(233, 232, 104);
+const cv::Scalar violet(89, 81, 171);
+const cv::Scalar silver(204, 217, 220);
+const cv::Scalar faintGold(216, 206, 160);
 const cv::Scalar orange(242, 149, 78);
 const cv::Scalar gold(190, 170, 110);
 
@@ -75,6 +79,18 @@ TEST(BandProfile, BodyBetweenCloseBandsIsNoBand)
     const BandProfile profile = findBands(straightened(
         {{100, 126, brown}, {132, 140, yellowerBody}, {146, 172, black}, {230, 256, orange}, {360, 380, gold}}));
     EXPECT_EQ(profile.bands.size(), 4U);
+}
+
+// On a close crop a faint gold band can sit right by the end, where the body's
+// rounded end would be in shade: a bump that falls away again on both sides is
+// the band.
+TEST(BandProfile, AFaintBandByTheEndOfACloseCropIsFound)
+{
+    Body crop = straightened({{55, 104, yellow}, {130, 167, violet}, {223, 235, silver}, {404, 429, faintGold}});
+    crop.backdrop.reset();
+    const BandProfile profile = findBands(crop);
+    ASSERT_EQ(profile.bands.size(), 4U);
+    EXPECT_NEAR(profile.bands.back().begin, 404, 3);
 }
 
 } // namespace

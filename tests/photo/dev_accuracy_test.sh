@@ -15,9 +15,9 @@ fi
 
 # Values right (two fewer than reached on 2026-12-15, for builds whose
 # arithmetic differs in the last place), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=54 [C]=61)
+declare -A floor=([A]=98 [B]=55 [C]=61)
 most_wrong=1
-declare -A copy_floor=([cool]=211 [warm]=214 [clipping]=208 [smaller]=213)
+declare -A copy_floor=([cool]=212 [warm]=215 [clipping]=208 [smaller]=214)
 declare -A copy_most_wrong=([cool]=3 [warm]=1 [clipping]=2 [smaller]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
