@@ -216,15 +216,15 @@ struct Runs {
         return widths[widths.size() / 2];
     }
 
-    // Between two bands close together a small photo's colours bleed: the body there
-    // looks a little off, in a faint sliver half as wide as a band or less.
+    // Between two bands no further apart than a band is wide, a small photo's colours
+    // bleed: the body there looks a little off, in a faint sliver half as wide as a band or less.
     void leaveOutSlivers(std::vector<StripBand>& bands) const
     {
         const int usual = usualWidth(bands);
         const auto sliver = [&](std::size_t i) {
             const StripBand& band = bands[i];
-            const bool squeezed = i > 0 && i + 1 < bands.size() && 2 * (band.begin - bands[i - 1].end) <= usual
-                                  && 2 * (bands[i + 1].begin - band.end) <= usual;
+            const bool squeezed = i > 0 && i + 1 < bands.size() && (band.begin - bands[i - 1].end) <= usual
+                                  && (bands[i + 1].begin - band.end) <= usual;
             return squeezed && 2 * (band.end - band.begin) <= usual
                    && distance(band.lab, profile.bodyLab) < 2.F * bandDistance;
         };
