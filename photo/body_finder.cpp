@@ -16,6 +16,7 @@ namespace {
 constexpr int workingSide = 480;         // the body is sought on a picture this long
 constexpr int stripLength = 480;         // and read along a strip this long, whatever its size
 constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that is no longer backdrop
+constexpr float paleBodyDistance = 7.F;  // the same, sought again for a pale body on white
 constexpr int bandClosing = 9;           // pixels of the working picture: a band's width, and more
 constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
 
@@ -65,7 +66,7 @@ cv::Vec3f dominantLab(const cv::Mat& lab)
     return cv::Vec3f(sums[best] / counts[best]);
 }
 
-cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& isGlare)
+cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& isGlare, float farEnough)
 {
     cv::Mat mask(lab.size(), CV_8U);
     for (int y = 0; y < lab.rows; ++y) {
@@ -74,7 +75,7 @@ cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& i
         for (int x = 0; x < lab.cols; ++x) {
             const cv::Vec3f d = row[x] - backdrop;
             const float distance = std::sqrt(0.25F * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-            out[x] = distance > backdropDistance && !isGlare(row[x]) ? 255 : 0;
+            out[x] = distance > farEnough && !isGlare(row[x]) ? 255 : 0;
         }
     }
     return mask;
@@ -171,17 +172,18 @@ BodySearch findBody(const cv::Mat& rgb)
     }
 
     const Glare glare = glareOn(backdrop);
-    cv::Mat mask = foreground(lab, backdrop, glare);
-    // Dark bands on a dark backdrop cut the body apart: they are closed over.
-    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
-                     cv::getStructuringElement(cv::MORPH_ELLIPSE, {bandClosing, bandClosing}));
     // A picture much longer than wide is a close crop: its bands would pass for bodies.
     const double aspect = static_cast<double>(std::max(rgb.cols, rgb.rows)) / std::min(rgb.cols, rgb.rows);
     // Opened wider and wider until the leads no longer join the body to whatever they touch;
     // the largest shape found at any width is the body.
+    cv::Mat mask;
     int similarShapes = 0;
-    std::optional<Shape> shape;
-    if (aspect < 2.0) {
+    const auto seek = [&](float distance) {
+        std::optional<Shape> shape;
+        mask = foreground(lab, backdrop, glare, distance);
+        // Dark bands on a dark backdrop cut the body apart: they are closed over.
+        cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
+                         cv::getStructuringElement(cv::MORPH_ELLIPSE, {bandClosing, bandClosing}));
         cv::Mat opened;
         for (const int side : {7, 11, 15}) {
             cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
@@ -193,6 +195,14 @@ BodySearch findBody(const cv::Mat& rgb)
                 opened.copyTo(mask);
             }
         }
+        return shape;
+    };
+    std::optional<Shape> shape;
+    if (aspect < 2.0) {
+        shape = seek(backdropDistance);
+        // A pale body under a light that clips comes nearer a white backdrop than any other.
+        if (!shape && backdrop[0] > paleBackdrop)
+            shape = seek(paleBodyDistance);
     }
     BodySearch search;
     std::array<cv::Point2f, 4> corners;
