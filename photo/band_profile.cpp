@@ -17,7 +17,7 @@ namespace {
 
 constexpr float bandDistance = 9.F;       // Lab distance from the body that makes a band
 constexpr float maxBrightening = 1.0F;    // white balance darkens a bright reference only
-constexpr float colouredShine = 0.4F;     // saturation above which the brightest pixels are no shine
+constexpr float colouredShine = 0.5F;     // saturation above which the brightest pixels are no shine
 constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
 
 float distance(const cv::Vec3f& a, const cv::Vec3f& b)
@@ -53,7 +53,7 @@ cv::Vec3f whiteGains(const Body& body)
                 * (1.F / static_cast<float>(top));
         // Without a shine, the brightest pixels are the body's own colour, which
         // balancing would wash out: only their brightness is taken. A shine is
-        // nearly grey whatever the light's colour.
+        // far greyer, though a cool light tints one on a blue body by half.
         const float brightest = std::max({white[0], white[1], white[2]});
         const float dimmest = std::min({white[0], white[1], white[2]});
         if (brightest - dimmest > colouredShine * brightest)
