@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -170,7 +169,7 @@ struct Runs {
     bool blueBody = false;
     std::optional<cv::Vec3f> backdropLab; // white-balanced, where one shows
 
-    std::vector<StripBand> cut(int from, int to, float threshold) const
+    std::vector<StripBand> runsOver(int from, int to, float threshold) const
     {
         std::vector<StripBand> runs;
         for (int x = from; x < to;) {
@@ -260,8 +259,11 @@ struct Runs {
                     cut = x;
                 }
             }
-            if (cut < 0 || edgeOf(mean(run.begin, cut), mean(cut, run.end))
-                || edgeOf(mean(cut, run.end), mean(run.begin, cut)))
+            if (cut < 0)
+                continue;
+            const cv::Vec3f before = mean(run.begin, cut);
+            const cv::Vec3f after = mean(cut, run.end);
+            if (edgeOf(before, after) || edgeOf(after, before))
                 continue;
             runs[i].end = cut;
             runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, StripBand{cut, run.end, {}});
@@ -403,29 +405,24 @@ int widestBand(const std::vector<StripBand>& bands)
 // A lead or a lamp's reflection taken in with the body makes a run at its end far
 // wider than any band, and grey or white: the body ends where that run does. (A
 // band that ran into the shade of a rounded end keeps its colour.)
-void leaveOutWhatLiesBeyond(BandProfile& profile, std::vector<StripBand>& runs, const Runs& cut)
+void leaveOutWhatLiesBeyond(BandProfile& profile, std::vector<StripBand>& runs, const Runs& finder)
 {
-    const int narrowest = cut.narrowest;
     constexpr std::size_t fewestOthers = 3;
+    constexpr float colourless = 15.F;
     const auto width = [](const StripBand& run) { return run.end - run.begin; };
-    const auto widestOther = [&](const StripBand& end) {
+    const auto beyond = [&](const StripBand& end) {
         int widest = 0;
         std::size_t others = 0;
         for (const StripBand& run : runs) {
-            if (&run != &end && width(run) >= narrowest) {
+            if (&run != &end && width(run) >= finder.narrowest) {
                 widest = std::max(widest, width(run));
                 ++others;
             }
         }
-        return others >= fewestOthers ? widest : std::numeric_limits<int>::max() / 2;
+        return others >= fewestOthers && width(end) > 2 * widest
+               && chroma(finder.mean(end.begin, end.end)) < colourless;
     };
-    if (runs.empty())
-        return;
-    const auto beyond = [&](const StripBand& run) {
-        constexpr float colourless = 15.F;
-        return width(run) > 2 * widestOther(run) && chroma(cut.mean(run.begin, run.end)) < colourless;
-    };
-    if (runs.front().begin == profile.bodyBegin && beyond(runs.front())) {
+    if (!runs.empty() && runs.front().begin == profile.bodyBegin && beyond(runs.front())) {
         profile.bodyBegin = runs.front().end;
         runs.erase(runs.begin());
     }
@@ -533,9 +530,9 @@ BandProfile findBands(const Body& body)
                     .closeCrop = !body.backdrop,
                     .blueBody = blueBody,
                     .backdropLab = backdropLab};
-    std::vector<StripBand> cuts = runs.cut(profile.bodyBegin, profile.bodyEnd, bandDistance);
-    leaveOutWhatLiesBeyond(profile, cuts, runs);
-    profile.bands = runs.bandsAmong(std::move(cuts));
+    std::vector<StripBand> over = runs.runsOver(profile.bodyBegin, profile.bodyEnd, bandDistance);
+    leaveOutWhatLiesBeyond(profile, over, runs);
+    profile.bands = runs.bandsAmong(std::move(over));
     if (!profile.bands.empty()) {
         // A faint tolerance band (gold, silver on a light body) is sought again, more
         // keenly, in the room beyond the outer bands.
