@@ -90,8 +90,10 @@ def main():
     heard("Ctrl+F", ["key", "ctrl+f"], ["Buscar colores por valor"])
     heard("typing 4k7x", ["type", "4k7x"], ["Letra desconocida"])
     heard("refused Enter", ["key", "Return"], ["Letra desconocida"])
-    # Orca's review (desktop keys, Num Lock off: 8 reads the line, 9 the next) finds the later reason.
-    heard("review", ["key", "KP_Up", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up"], ["Valor: 4k7x", "Letra desconocida"], ["4k7x8"])
+    # Orca's review (desktop keys, Num Lock off: 8 reads the line, 7 the one before, 9 the next) finds
+    # the field and the later reason, from whichever line review starts on.
+    heard("review", ["key", "KP_Up", "KP_Home", "KP_Home", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up"],
+          ["Valor: 4k7x", "Letra desconocida"], ["4k7x8"])
     heard("Escape", ["key", "Escape"], ["Cromohm 1.0"])
 
     heard("Ctrl+C", ["key", "ctrl+c"],
