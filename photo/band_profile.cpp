@@ -25,44 +25,51 @@ float distance(const cv::Vec3f& a, const cv::Vec3f& b)
     return std::sqrt(0.3F * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
 }
 
+// The backdrop made grey and as bright as white paper; it is not brightened, for a
+// dim one (a grey desk) lies under a body brighter than itself, which would clip.
+cv::Vec3f backdropGains(const cv::Vec3f& backdrop)
+{
+    const float brightest = std::max({backdrop[0], backdrop[1], backdrop[2], 20.F});
+    return greyingGains(backdrop) * std::min(235.F / brightest, maxBrightening);
+}
+
+// Whether the body lies on a backdrop that shows a colour: a coloured mat, or a white
+// one under a coloured light.
+bool colouredBackdrop(const Body& body)
+{
+    return body.backdrop && !looksGrey(rgbToLab(*body.backdrop * (1.F / 255.F)));
+}
+
 // Channel gains that make the reference white: the backdrop, or the highlights.
 cv::Vec3f whiteGains(const Body& body)
 {
-    cv::Vec3f white;
-    const bool byBackdrop = body.backdrop && looksGrey(rgbToLab(*body.backdrop * (1.F / 255.F)));
-    if (byBackdrop) {
-        white = *body.backdrop;
-    } else if (body.backdrop) {
+    if (body.backdrop) {
         // On a coloured backdrop the body's brightest parts may be the body itself: the
-        // colours stay as they are until a beige body balances them.
-        return {1.F, 1.F, 1.F};
-    } else {
-        // The brightest few pixels are highlights: the light's own colour.
-        std::vector<cv::Vec3f> pixels;
-        pixels.reserve(body.strip.total());
-        for (int y = 0; y < body.strip.rows; ++y) {
-            for (int x = 0; x < body.strip.cols; ++x)
-                pixels.emplace_back(body.strip.at<cv::Vec3b>(y, x));
-        }
-        const auto brightness = [](const cv::Vec3f& p) { return p[0] + p[1] + p[2]; };
-        const std::size_t top = std::max<std::size_t>(1, pixels.size() / 50);
-        std::nth_element(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), pixels.end(),
-                         [&](const cv::Vec3f& a, const cv::Vec3f& b) { return brightness(a) > brightness(b); });
-        white = std::accumulate(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), cv::Vec3f(0, 0, 0))
-                * (1.F / static_cast<float>(top));
-        // Without a shine, the brightest pixels are the body's own colour, which
-        // balancing would wash out: only their brightness is taken. A shine is
-        // far greyer, though a cool light tints one on a blue body by half.
-        const float brightest = std::max({white[0], white[1], white[2]});
-        const float dimmest = std::min({white[0], white[1], white[2]});
-        if (brightest - dimmest > colouredShine * brightest)
-            white = {brightest, brightest, brightest};
+        // colours stay as they are until the body balances them.
+        return colouredBackdrop(body) ? cv::Vec3f(1.F, 1.F, 1.F) : backdropGains(*body.backdrop);
     }
-    // The reference made grey and as bright as white paper; a backdrop is not brightened,
-    // for a dim one (a grey desk) lies under a body brighter than itself, which would clip.
+    // The brightest few pixels are highlights: the light's own colour.
+    std::vector<cv::Vec3f> pixels;
+    pixels.reserve(body.strip.total());
+    for (int y = 0; y < body.strip.rows; ++y) {
+        for (int x = 0; x < body.strip.cols; ++x)
+            pixels.emplace_back(body.strip.at<cv::Vec3b>(y, x));
+    }
+    const auto brightness = [](const cv::Vec3f& p) { return p[0] + p[1] + p[2]; };
+    const std::size_t top = std::max<std::size_t>(1, pixels.size() / 50);
+    std::nth_element(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), pixels.end(),
+                     [&](const cv::Vec3f& a, const cv::Vec3f& b) { return brightness(a) > brightness(b); });
+    cv::Vec3f white =
+        std::accumulate(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), cv::Vec3f(0, 0, 0))
+        * (1.F / static_cast<float>(top));
+    // Without a shine, the brightest pixels are the body's own colour, which
+    // balancing would wash out: only their brightness is taken. A shine is
+    // far greyer, though a cool light tints one on a blue body by half.
     const float brightest = std::max({white[0], white[1], white[2], 20.F});
-    const float brightness = byBackdrop ? std::min(235.F / brightest, maxBrightening) : 235.F / brightest;
-    return greyingGains(white) * brightness;
+    const float dimmest = std::min({white[0], white[1], white[2]});
+    if (brightest - dimmest > colouredShine * brightest)
+        white = {brightest, brightest, brightest};
+    return greyingGains(white) * (235.F / brightest);
 }
 
 cv::Mat balancedLab(const cv::Mat& strip, const cv::Vec3f& gains)
@@ -477,6 +484,20 @@ BandProfile findBands(const Body& body)
     if (profile.bodyEnd - profile.bodyBegin < 8)
         return profile;
     profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
+    // A white backdrop under a strongly coloured light looks like a coloured mat.
+    // The body tells them apart: balanced on that backdrop, it takes a body's usual colour.
+    if (colouredBackdrop(body) && !isBeige(profile.bodyLab) && !isBlue(profile.bodyLab)) {
+        const cv::Vec3f onBackdrop = backdropGains(*body.backdrop);
+        cv::Mat balanced = balancedLab(body.strip, onBackdrop);
+        std::vector<cv::Vec3f> balancedColours = columnColours(balanced, body.stripMask, middleRows, coverage);
+        const cv::Vec3f balancedBody = commonColour(balancedColours, profile.bodyBegin, profile.bodyEnd);
+        if (isBeige(balancedBody) || isBlue(balancedBody)) {
+            gains = onBackdrop;
+            lab = std::move(balanced);
+            colours = std::move(balancedColours);
+            profile.bodyLab = balancedBody;
+        }
+    }
     // Most bodies are the same beige: where this one is beige, it balances the
     // colours again, for cameras whose colours the backdrop alone does not set right.
     if (isBeige(profile.bodyLab)) {

@@ -62,6 +62,23 @@ TEST(BandProfile, ALampsReflectionTakenInWithTheBodyIsLeftOut)
     EXPECT_LE(profile.bodyEnd, reflection.begin);
 }
 
+// A camera set for daylight in the shade turns a white backdrop blue enough to be
+// taken for a coloured mat; balanced on it, the body is beige again, and a red
+// band red.
+TEST(BandProfile, AWhiteBackdropUnderAStrongCastStillBalances)
+{
+    Body body = straightened({{100, 130, red}, {170, 200, red}, {240, 270, brown}, {360, 380, gold}});
+    const cv::Vec3f cast(0.6F, 0.82F, 1.F);
+    cv::multiply(body.strip, cv::Scalar(cast[0], cast[1], cast[2]), body.strip);
+    body.backdrop = body.backdrop->mul(cast);
+    const BandProfile profile = findBands(body);
+    EXPECT_NEAR(profile.bodyLab[0], 88, 4);
+    EXPECT_NEAR(profile.bodyLab[1], -4, 4);
+    EXPECT_NEAR(profile.bodyLab[2], 21, 4);
+    ASSERT_EQ(profile.bands.size(), 4U);
+    EXPECT_GT(profile.bands.front().lab[1], 35.F); // red, as under white light
+}
+
 // A band that runs into the shade of a rounded end is as wide, but keeps its colour.
 TEST(BandProfile, ABandRunIntoTheShadeOfAnEndStays)
 {
