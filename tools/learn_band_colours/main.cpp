@@ -10,10 +10,12 @@
 // place the current table explains best, the table is refitted from the
 // matches, and so on a few times, starting from textbook colours. A table is
 // learnt from all the photos, then one for each collection (column set: one
-// camera and light), starting from the first.
+// camera and light), starting from the first; a pigment a collection shows too
+// seldom is predicted from how its camera shows the others.
 #include "band_colours.h"
 #include "band_profile.h"
 #include "body_finder.h"
+#include "camera_looks.h"
 #include "colour_words.h"
 #include "photo_file.h"
 
@@ -42,8 +44,8 @@ struct Example {
 };
 
 constexpr int rounds = 12;
-constexpr double regularisation = 16.0; // added to the covariance's diagonal: no colour is known closer than this
-constexpr int fewestSamples = 4;        // below it a colour keeps its table entry
+constexpr double regularisation = 16.0;  // added to the covariance's diagonal: no colour is known closer than this
+constexpr std::size_t fewestSamples = 4; // below it a colour keeps its table entry, or is predicted
 
 std::optional<std::size_t> indexOf(Colour colour)
 {
@@ -167,16 +169,17 @@ std::vector<std::pair<cv::Vec3f, std::size_t>> matched(const Example& example,
     return result;
 }
 
-ColourTable refit(const std::vector<Example>& examples, const ColourTable& table)
+CameraTable refit(const std::vector<Example>& examples, const ColourTable& table)
 {
     std::array<std::vector<cv::Vec3d>, bandColours.size()> samples;
     for (const Example& example : examples) {
         for (const auto& [lab, colour] : matched(example, table))
             samples[colour].emplace_back(lab);
     }
-    ColourTable fitted = table;
+    CameraTable fitted{table, {}};
     for (std::size_t c = 0; c < bandColours.size(); ++c) {
-        if (static_cast<int>(samples[c].size()) < fewestSamples)
+        fitted.samples[c] = samples[c].size();
+        if (samples[c].size() < fewestSamples)
             continue;
         cv::Vec3d mean(0, 0, 0);
         for (const cv::Vec3d& s : samples[c])
@@ -187,9 +190,8 @@ ColourTable refit(const std::vector<Example>& examples, const ColourTable& table
             const cv::Vec3d d = s - mean;
             covariance += d * d.t() * (1.0 / static_cast<double>(samples[c].size()));
         }
-        fitted[c].mean = {mean[0], mean[1], mean[2]};
-        for (int i = 0; i < 9; ++i)
-            fitted[c].covariance[static_cast<std::size_t>(i)] = covariance.val[i];
+        fitted.table[c].mean = {mean[0], mean[1], mean[2]};
+        std::copy(covariance.val, covariance.val + 9, fitted.table[c].covariance.begin());
         std::fprintf(stderr, "%-8s %4zu samples, mean %6.1f %6.1f %6.1f\n",
                      std::string(cromohm::colourName(bandColours[c])).c_str(), samples[c].size(), mean[0], mean[1],
                      mean[2]);
@@ -197,11 +199,12 @@ ColourTable refit(const std::vector<Example>& examples, const ColourTable& table
     return fitted;
 }
 
-ColourTable learnt(const std::vector<Example>& examples, ColourTable table)
+CameraTable learnt(const std::vector<Example>& examples, const ColourTable& start)
 {
+    CameraTable result{start, {}};
     for (int round = 0; round < rounds; ++round)
-        table = refit(examples, table);
-    return table;
+        result = refit(examples, result.table);
+    return result;
 }
 
 void print(const ColourTable& table, const char* what)
@@ -228,10 +231,11 @@ int main(int argc, char* argv[])
     }
     const std::vector<Example> examples = examplesFrom(QString::fromLocal8Bit(argv[1]));
     std::fprintf(stderr, "%zu photos whose bands match their label\n", examples.size());
-    const ColourTable everywhere = learnt(examples, textbookColours());
+    const ColourTable everywhere = learnt(examples, textbookColours()).table;
     std::printf("// Written by learn_band_colours from %zu labelled photos: mean and covariance of\n"
                 "// each band colour's Lab colour after white balance, over all the photos and\n"
-                "// then for each collection's camera and light, where it shows the colour.\n",
+                "// then for each collection's camera and light, where it shows the colour (a\n"
+                "// pigment it shows too seldom is predicted from how it shows the others).\n",
                 examples.size());
     print(everywhere, "all the photos");
     QStringList sets;
@@ -240,12 +244,16 @@ int main(int argc, char* argv[])
             sets.append(example.set);
     }
     sets.sort();
+    std::vector<CameraTable> cameras;
     for (const QString& set : sets) {
         std::vector<Example> ofSet;
         std::copy_if(examples.begin(), examples.end(), std::back_inserter(ofSet),
                      [&](const Example& example) { return example.set == set; });
         std::fprintf(stderr, "%s: %zu photos\n", qPrintable(set), ofSet.size());
-        print(learnt(ofSet, everywhere), qPrintable(QStringLiteral("collection ") + set));
+        cameras.push_back(learnt(ofSet, everywhere));
     }
+    predictUnseenColours(cameras, fewestSamples);
+    for (std::size_t k = 0; k < cameras.size(); ++k)
+        print(cameras[k].table, qPrintable(QStringLiteral("collection ") + sets[static_cast<qsizetype>(k)]));
     return 0;
 }
