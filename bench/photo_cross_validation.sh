@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# How the photo reader does on values it has not learnt from, as photos of
+# other parts from the same cameras would find it: each value's photos of the
+# first two collections (and each quarter of the third, one photo a value) are
+# left out of learning the band colours in turn, and read with the tables
+# learnt from the rest. Builds a copy of the project in a folder of its own;
+# takes a few minutes.
+# Usage: bench/photo_cross_validation.sh
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+photos=$(cd ../shared/photos 2>/dev/null && pwd) || {
+    echo "photo_cross_validation: no labelled photos at ../shared/photos" >&2
+    exit 1
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/src" "$work/folds" "$work/results"
+git ls-files -z | xargs -0 cp --parents -t "$work/src"
+cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCROMOHM_BUILD_BENCHMARKS=OFF \
+    -DCROMOHM_STATIC_CHECKS=OFF >/dev/null
+cmake --build "$work/build" --target learn_band_colours cromohm cromohm_photo >/dev/null
+ln -s "$photos"/dev/*.jpg "$work/folds/"
+
+labels=$photos/dev/labels.tsv
+keyed=$work/keyed.tsv
+awk -F'\t' 'NR > 1 { key = ($5 == "C") ? "C" (n++ % 4) : $5 "_" $2 "_" $3; print key "\t" $0 }' "$labels" >"$keyed"
+for key in $(cut -f1 "$keyed" | sort -u); do
+    for part in train test; do
+        head -1 "$labels" >"$work/folds/$part-$key.tsv"
+        awk -F'\t' -v key="$key" -v part="$part" '(part == "test") == ($1 == key)' "$keyed" | cut -f2- \
+            >>"$work/folds/$part-$key.tsv"
+    done
+    QT_QPA_PLATFORM=offscreen "$work/build/tools/learn_band_colours" "$work/folds/train-$key.tsv" \
+        >"$work/src/photo/band_colour_table.inc" 2>/dev/null
+    cmake --build "$work/build" --target cromohm_photo >/dev/null
+    python3 "$photos/evaluate.py" --labels "$work/folds/test-$key.tsv" -- "$work/build/ui/cromohm" --photo 2>&1 |
+        sed -n "s/^photos: \([0-9]*\), value right: \([0-9]*\).*read wrong: \([0-9]*\).*/${key:0:1} $key \1 \2 \3/p"
+done | tee "$work/results/folds" | awk '{ printf "  %-12s %3d of %3d right, %d wrong\n", $2, $4, $3, $5 }'
+awk '{ photos[$1] += $3; right[$1] += $4; wrong[$1] += $5; all += $3; allRight += $4; allWrong += $5 }
+     END {
+         for (set in photos)
+             printf "%s: %d photos, %d right (%.1f %%), %d read wrong\n", set, photos[set], right[set],
+                    100 * right[set] / photos[set], wrong[set]
+         printf "all: %d photos, %d right (%.1f %%), %d read wrong\n", all, allRight, 100 * allRight / all, allWrong
+     }' "$work/results/folds" | sort
