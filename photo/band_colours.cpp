@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cromohm::photo {
 
@@ -17,9 +18,42 @@ constexpr double likelihoodFloor = -22.0;
 // Half the log of (2 pi)^3, which makes the Gaussian a density.
 constexpr double logTwoPiCubed = 2.7568;
 
+// How much paler or more vivid than the learnt cameras another may make colours,
+// and how likely such a camera is against one learnt from.
+constexpr std::array<double, 2> colourfulness = {0.85, 1.15};
+constexpr double otherLookPrior = 0.05;
+
+// A table as a camera that scales the colour axes by this much would show it.
+ColourTable moreColourful(const ColourTable& table, double scale)
+{
+    ColourTable scaled = table;
+    const std::array<double, 3> axis = {1, scale, scale}; // lightness stays
+    for (ColourStatistics& colour : scaled) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            colour.mean[i] *= axis[i];
+            for (std::size_t j = 0; j < 3; ++j)
+                colour.covariance[i * 3 + j] *= axis[i] * axis[j];
+        }
+    }
+    return scaled;
+}
+
 } // namespace
 
-std::span<const ColourTable> learntTables() { return tables; }
+std::span<const LookTable> tablesUnderEveryLook()
+{
+    static const std::vector<LookTable> looks = [] {
+        std::vector<LookTable> result;
+        for (const ColourTable& table : tables)
+            result.push_back({table, 1});
+        for (const double scale : colourfulness) {
+            for (const ColourTable& table : tables)
+                result.push_back({moreColourful(table, scale), otherLookPrior});
+        }
+        return result;
+    }();
+    return looks;
+}
 
 std::array<double, bandColours.size()>
 colourLikelihoods(const cv::Vec3f& lab, std::span<const ColourStatistics, bandColours.size()> statistics)

@@ -24,10 +24,19 @@ struct ColourStatistics {
 // One entry per band colour.
 using ColourTable = std::array<ColourStatistics, bandColours.size()>;
 
+// A table of colours as one camera and light show them, and how likely such a
+// camera is against the others.
+struct LookTable {
+    ColourTable table;
+    double prior = 1;
+};
+
 // The tables shipped with the program: one learnt from all the photos, then
-// one for each camera and light they were taken with. A camera's colours are
-// its own: brown under one may look as red does under another.
-std::span<const ColourTable> learntTables();
+// one for each camera and light they were taken with; a camera's colours are
+// its own: brown under one may look as red does under another. Then each of
+// them as a camera that makes colours a little paler or more vivid would show
+// them, less likely than the cameras learnt from.
+std::span<const LookTable> tablesUnderEveryLook();
 
 // The log-likelihood of a band of this Lab colour being each band colour,
 // floored so that one odd band cannot rule a reading out alone.

@@ -166,20 +166,24 @@ double likenessCost(const std::vector<TellingPair>& pairs, const std::vector<Col
     return cost;
 }
 
-// The log-likelihood of the colours under any one table, each as likely as the
-// others.
-double mixedFit(const std::vector<double>& fits)
+// The log-likelihood of the colours under any one table, each as likely as its prior says.
+double mixedFit(const std::vector<double>& fits, std::span<const double> priors)
 {
     const double best = *std::max_element(fits.begin(), fits.end());
     double sum = 0;
-    for (const double fit : fits)
-        sum += std::exp(fit - best);
-    return best + std::log(sum / static_cast<double>(fits.size()));
+    double total = 0;
+    for (std::size_t t = 0; t < fits.size(); ++t) {
+        const double prior = priors.empty() ? 1.0 : priors[t];
+        sum += prior * std::exp(fits[t] - best);
+        total += prior;
+    }
+    return best + std::log(sum / total);
 }
 
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
-                   const DecodedBands& base, double prior, std::vector<Scored>& out)
+                   const DecodedBands& base, double prior, std::span<const double> tablePriors,
+                   std::vector<Scored>& out)
 {
     std::vector<std::vector<std::size_t>> choices;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
@@ -207,7 +211,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             for (std::size_t t = 0; t < tables; ++t)
                 fits[t] += ordered[i].likelihood[t][c];
         }
-        const double fit = mixedFit(fits);
+        const double fit = mixedFit(fits, tablePriors);
         double score = prior + fit;
         if (const BandCodeResult code = readBandCode(colours); code.code) {
             MarkingReading reading;
@@ -256,7 +260,8 @@ double bestLikelihood(const BandEvidence& band, std::size_t colour)
     return best;
 }
 
-std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd)
+std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
+                                      std::span<const double> tablePriors)
 {
     std::vector<Scored> scored;
     for (std::size_t first = 0; first < bands.size(); ++first) {
@@ -282,7 +287,7 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                 const bool withTolerance = count >= 4;
                 const double prior = withTolerance ? gapPrior(ordered) + endPrior(ordered, bodyEnd - bodyBegin)
                                                    : clusterPrior(ordered, bodyEnd - bodyBegin);
-                scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, scored);
+                scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, tablePriors, scored);
             }
         }
     }

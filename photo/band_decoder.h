@@ -41,7 +41,9 @@ struct DecodedBands {
 // in the series its tolerance implies; bands that look alike under one light
 // are taken for one colour, and bands that look unlike for two. One reading
 // per value, the likeliest first, with the probabilities of each value's
-// readings summed.
-std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd);
+// readings summed. How likely each table's camera is comes in tablePriors
+// (where it is empty, all are alike).
+std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
+                                      std::span<const double> tablePriors = {});
 
 } // namespace cromohm::photo

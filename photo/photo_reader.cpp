@@ -62,11 +62,12 @@ PhotoReading readPhoto(const Picture& picture)
         reading.outline.push_back({corner.x, corner.y});
 
     const BandProfile profile = findBands(body);
+    const std::span<const LookTable> looks = tablesUnderEveryLook();
     std::vector<BandEvidence> evidence;
     for (const StripBand& band : profile.bands) {
         std::vector<ColourLikelihoods> likelihood;
-        for (const ColourTable& table : learntTables())
-            likelihood.push_back(colourLikelihoods(band.lab, table));
+        for (const LookTable& look : looks)
+            likelihood.push_back(colourLikelihoods(band.lab, look.table));
         evidence.push_back(
             {static_cast<float>(band.begin), static_cast<float>(band.end), std::move(likelihood), band.lab});
         const float middle = 0.5F * static_cast<float>(band.begin + band.end);
@@ -78,8 +79,11 @@ PhotoReading readPhoto(const Picture& picture)
         reading.reason = "No se distinguen las franjas del resistor.";
         return reading;
     }
+    std::vector<double> priors;
+    for (const LookTable& look : looks)
+        priors.push_back(look.prior);
     const std::vector<DecodedBands> decoded =
-        decodeBands(evidence, static_cast<float>(profile.bodyBegin), static_cast<float>(profile.bodyEnd));
+        decodeBands(evidence, static_cast<float>(profile.bodyBegin), static_cast<float>(profile.bodyEnd), priors);
     // The likeliest few, and the likeliest from the other end, which turning the photo over shows.
     for (const DecodedBands& d : decoded) {
         const bool otherEnd = d.fromRight != decoded.front().fromRight;

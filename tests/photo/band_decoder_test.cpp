@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,31 @@ TEST(BandDecoder, AllTheBandsAreWeighedUnderOneTable)
     const std::vector<DecodedBands> found = decodeBands(bands, 40, 440);
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found.front().colours, (std::vector{Colour::Brown, Colour::Black, Colour::Brown, Colour::Gold}));
+}
+
+TEST(BandDecoder, ACameraLessLikelyThanTheOthersCountsForLess)
+{
+    // Under the first table the bands are 1 kilohm, under the second 4,7 kilohms, as well.
+    const std::vector<BandEvidence> bands = {
+        underTwoTables(80, brownLab, {{Colour::Brown, {-1, -9}}, {Colour::Yellow, {-9, -1}}}),
+        underTwoTables(140, blackLab, {{Colour::Black, {-1, -9}}, {Colour::Violet, {-9, -1}}}),
+        underTwoTables(200, redLab, {{Colour::Red, {-1, -1}}}),
+        underTwoTables(330, {60.F, 5.F, 40.F}, {{Colour::Gold, {-1, -1}}}),
+    };
+    const std::vector<Colour> oneKilohm{Colour::Brown, Colour::Black, Colour::Red, Colour::Gold};
+    const std::vector<Colour> fourKilohmsSeven{Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold};
+    for (const auto& [priors, likeliest, other] : {std::tuple{std::vector{1.0, 0.1}, oneKilohm, fourKilohmsSeven},
+                                                   std::tuple{std::vector{0.1, 1.0}, fourKilohmsSeven, oneKilohm}}) {
+        const std::vector<DecodedBands> found = decodeBands(bands, 40, 440, priors);
+        ASSERT_GE(found.size(), 2U);
+        EXPECT_EQ(found[0].colours, likeliest);
+        EXPECT_EQ(found[1].colours, other);
+        EXPECT_GT(found[0].probability, 2 * found[1].probability);
+    }
+    // Where the cameras are alike, so are the readings.
+    const std::vector<DecodedBands> even = decodeBands(bands, 40, 440);
+    ASSERT_GE(even.size(), 2U);
+    EXPECT_NEAR(even[0].probability, even[1].probability, 0.01);
 }
 
 } // namespace
