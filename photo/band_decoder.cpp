@@ -89,18 +89,17 @@ double endPrior(std::span<const BandEvidence> bands, float length)
     return std::clamp(endWeight * std::log(ratio), -endLimit, endLimit);
 }
 
-// How common a marking is, apart from its colours' fit: multipliers beyond
-// ten megohms, the finest tolerances and temperature coefficients are rare;
+// How common a marking is, apart from its colours' fit: values of a hundred
+// megohms and more, the finest tolerances and temperature coefficients are rare;
 // four-band parts mostly carry gold or silver, five-band parts brown or red.
-double markingPrior(const std::vector<Colour>& colours, bool toleranceBand)
+double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, ExactValue ohms)
 {
     const std::size_t count = colours.size();
     const std::size_t multiplierPlace = count >= 5 ? 3 : 2;
     double prior = 0;
-    const int exponent = multiplierOf(colours[multiplierPlace]).value_or(0);
-    if (exponent >= 8) {
+    if (ohms >= ExactValue{1, 9}) {
         prior -= 6;
-    } else if (exponent == 7) {
+    } else if (ohms >= ExactValue{1, 8}) {
         prior -= 3;
     }
     if (toleranceBand) {
@@ -222,7 +221,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             if (!inItsSeries(reading))
                 score -= outOfSeriesCost;
             score -= likenessCost(pairs, colours);
-            score += markingPrior(colours, toleranceBand);
+            score += markingPrior(colours, toleranceBand, code.code->ohms);
             DecodedBands decoded = base;
             decoded.fit = fit / static_cast<double>(ordered.size());
             decoded.colours = std::move(colours);

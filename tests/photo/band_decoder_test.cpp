@@ -146,6 +146,27 @@ TEST(BandDecoder, AllTheBandsAreWeighedUnderOneTable)
     EXPECT_EQ(found.front().colours, (std::vector{Colour::Brown, Colour::Black, Colour::Brown, Colour::Gold}));
 }
 
+TEST(BandDecoder, AHundredMegohmsIsRareWhateverTheBandCount)
+{
+    // The fourth band is blue or black alike: 123 megohms or 123 ohms.
+    const std::vector<BandEvidence> bands = {
+        band(100, brownLab, {{Colour::Brown, -1}}),
+        band(160, redLab, {{Colour::Red, -1}}),
+        band(220, orangeLab, {{Colour::Orange, -1}}),
+        band(280, {30.F, 10.F, -40.F}, {{Colour::Blue, -1}, {Colour::Black, -1}}),
+        band(340, {40.F, 15.F, 18.F}, {{Colour::Brown, -1}}),
+    };
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
+    const auto probabilityOf = [&](Colour fourth) {
+        const auto reading = std::find_if(found.begin(), found.end(), [&](const DecodedBands& d) {
+            return d.colours == std::vector{Colour::Brown, Colour::Red, Colour::Orange, fourth, Colour::Brown};
+        });
+        return reading == found.end() ? 0.0 : reading->probability;
+    };
+    EXPECT_GT(probabilityOf(Colour::Black), 3 * probabilityOf(Colour::Blue));
+    EXPECT_GT(probabilityOf(Colour::Blue), 0.0);
+}
+
 TEST(BandDecoder, ACameraLessLikelyThanTheOthersCountsForLess)
 {
     // Under the first table the bands are 1 kilohm, under the second 4,7 kilohms, as well.
