@@ -14,6 +14,7 @@ namespace cromohm::photo {
 namespace {
 
 constexpr int workingSide = 480;         // the body is sought on a picture this long
+constexpr int narrowestSide = 16;        // and at least this wide
 constexpr int stripLength = 480;         // and read along a strip this long, whatever its size
 constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that is no longer backdrop
 constexpr float paleBodyDistance = 7.F;  // the same, sought again for a pale body on white
@@ -155,6 +156,9 @@ cv::Mat straighten(const cv::Mat& picture, const std::array<cv::Point2f, 4>& c, 
 BodySearch findBody(const cv::Mat& rgb)
 {
     const double scale = std::min(1.0, static_cast<double>(workingSide) / std::max(rgb.cols, rgb.rows));
+    // A strip of a picture, scaled to the working size, would have no width left.
+    if (std::lround(std::min(rgb.cols, rgb.rows) * scale) < narrowestSide)
+        return {std::nullopt, "La imagen es demasiado angosta para ver un resistor."};
     cv::Mat small;
     cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
     cv::Mat lab = toLab(small);

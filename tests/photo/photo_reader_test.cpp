@@ -150,10 +150,13 @@ TEST(PhotoReader, SaysWhenThereAreSeveral)
 
 TEST(PhotoReader, RefusesPicturesTooSmallToHoldOne)
 {
-    const cv::Mat tiny(8, 8, CV_8UC3, cv::Scalar(0, 0, 0));
-    const PhotoReading reading = read(tiny);
-    EXPECT_FALSE(reading.sure);
-    EXPECT_FALSE(reading.reason.empty());
+    // Too small, and so narrow that scaled to be searched it would be no pixel wide.
+    for (const cv::Size size : {cv::Size(8, 8), cv::Size(24, 196592), cv::Size(40000, 20)}) {
+        const cv::Mat picture(size, CV_8UC3, cv::Scalar(120, 90, 60));
+        const PhotoReading reading = read(picture);
+        EXPECT_FALSE(reading.sure) << size;
+        EXPECT_FALSE(reading.reason.empty()) << size;
+    }
 }
 
 } // namespace
