@@ -3,8 +3,9 @@
 # other parts from the same cameras would find it: each value's photos of the
 # first two collections (and each quarter of the third, one photo a value) are
 # left out of learning the band colours in turn, and read with the tables
-# learnt from the rest. Builds a copy of the project in a folder of its own;
-# takes a few minutes.
+# learnt from the rest. Then, as a camera it has never seen would find it,
+# each collection is read with the tables learnt from the other two. Builds a
+# copy of the project in a folder of its own; takes a few minutes.
 # Usage: bench/photo_cross_validation.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -23,8 +24,9 @@ ln -s "$photos"/dev/*.jpg "$work/folds/"
 
 labels=$photos/dev/labels.tsv
 keyed=$work/keyed.tsv
-awk -F'\t' 'NR > 1 { key = ($5 == "C") ? "C" (n++ % 4) : $5 "_" $2 "_" $3; print key "\t" $0 }' "$labels" >"$keyed"
-for key in $(cut -f1 "$keyed" | sort -u); do
+# Reads the photos of one key, with the tables learnt from the photos of every other.
+leaveOut() {
+    local key=$1
     for part in train test; do
         head -1 "$labels" >"$work/folds/$part-$key.tsv"
         awk -F'\t' -v key="$key" -v part="$part" '(part == "test") == ($1 == key)' "$keyed" | cut -f2- \
@@ -35,6 +37,12 @@ for key in $(cut -f1 "$keyed" | sort -u); do
     cmake --build "$work/build" --target cromohm_photo >/dev/null
     python3 "$photos/evaluate.py" --labels "$work/folds/test-$key.tsv" -- "$work/build/ui/cromohm" --photo 2>&1 |
         sed -n "s/^photos: \([0-9]*\), value right: \([0-9]*\).*read wrong: \([0-9]*\).*/${key:0:1} $key \1 \2 \3/p"
+}
+
+echo "Values left out of learning:"
+awk -F'\t' 'NR > 1 { key = ($5 == "C") ? "C" (n++ % 4) : $5 "_" $2 "_" $3; print key "\t" $0 }' "$labels" >"$keyed"
+for key in $(cut -f1 "$keyed" | sort -u); do
+    leaveOut "$key"
 done | tee "$work/results/folds" | awk '{ printf "  %-12s %3d of %3d right, %d wrong\n", $2, $4, $3, $5 }'
 awk '{ photos[$1] += $3; right[$1] += $4; wrong[$1] += $5; all += $3; allRight += $4; allWrong += $5 }
      END {
@@ -43,3 +51,9 @@ awk '{ photos[$1] += $3; right[$1] += $4; wrong[$1] += $5; all += $3; allRight +
                     100 * right[set] / photos[set], wrong[set]
          printf "all: %d photos, %d right (%.1f %%), %d read wrong\n", all, allRight, 100 * allRight / all, allWrong
      }' "$work/results/folds" | sort
+
+echo "Collections left out of learning, as cameras never seen:"
+awk -F'\t' 'NR > 1 { print $5 "\t" $0 }' "$labels" >"$keyed"
+for key in $(cut -f1 "$keyed" | sort -u); do
+    leaveOut "$key"
+done | awk '{ printf "%s: %d photos, %d right (%.1f %%), %d read wrong\n", $1, $3, $4, 100 * $4 / $3, $5 }'
