@@ -23,8 +23,8 @@ constexpr double logTwoPiCubed = 2.7568;
 constexpr std::array<double, 2> colourfulness = {0.85, 1.15};
 constexpr double otherLookPrior = 0.05;
 
-// A table as a camera that scales the colour axes by this much would show it.
-ColourTable moreColourful(const ColourTable& table, double scale)
+// A table as a camera that makes colours this much more vivid (or paler, under 1) would show it.
+ColourTable withColourfulness(const ColourTable& table, double scale)
 {
     ColourTable scaled = table;
     const std::array<double, 3> axis = {1, scale, scale}; // lightness stays
@@ -48,7 +48,7 @@ std::span<const LookTable> tablesUnderEveryLook()
             result.push_back({table, 1});
         for (const double scale : colourfulness) {
             for (const ColourTable& table : tables)
-                result.push_back({moreColourful(table, scale), otherLookPrior});
+                result.push_back({withColourfulness(table, scale), otherLookPrior});
         }
         return result;
     }();
