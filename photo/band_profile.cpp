@@ -467,11 +467,18 @@ cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end
 
 } // namespace
 
+// The strip under some white balance: its colours, each column's across the middle, and the body's.
+struct Balanced {
+    cv::Mat lab;
+    std::vector<cv::Vec3f> colours;
+    cv::Vec3f bodyLab;
+};
+
 BandProfile findBands(const Body& body)
 {
     cv::Vec3f gains = whiteGains(body);
     cv::Mat lab = balancedLab(body.strip, gains);
-    std::vector<float> coverage;
+    std::vector<float> coverage; // the body's share of each column, whatever the balance
     std::vector<cv::Vec3f> colours = columnColours(lab, body.stripMask, middleRows, coverage);
     BandProfile profile;
     const int columns = lab.cols;
@@ -484,30 +491,34 @@ BandProfile findBands(const Body& body)
     if (profile.bodyEnd - profile.bodyBegin < 8)
         return profile;
     profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
+    const auto balancedWith = [&](const cv::Vec3f& withGains) {
+        Balanced balanced{balancedLab(body.strip, withGains), {}, {}};
+        balanced.colours = columnColours(balanced.lab, body.stripMask, middleRows, coverage);
+        balanced.bodyLab = commonColour(balanced.colours, profile.bodyBegin, profile.bodyEnd);
+        return balanced;
+    };
+    const auto adopt = [&](const cv::Vec3f& withGains, Balanced balanced) {
+        gains = withGains;
+        lab = std::move(balanced.lab);
+        colours = std::move(balanced.colours);
+        profile.bodyLab = balanced.bodyLab;
+    };
     // A white backdrop under a strongly coloured light looks like a coloured mat.
     // The body tells them apart: balanced on that backdrop, it takes a body's usual colour.
     if (colouredBackdrop(body) && !isBeige(profile.bodyLab) && !isBlue(profile.bodyLab)) {
         const cv::Vec3f onBackdrop = backdropGains(*body.backdrop);
-        cv::Mat balanced = balancedLab(body.strip, onBackdrop);
-        std::vector<cv::Vec3f> balancedColours = columnColours(balanced, body.stripMask, middleRows, coverage);
-        const cv::Vec3f balancedBody = commonColour(balancedColours, profile.bodyBegin, profile.bodyEnd);
-        if (isBeige(balancedBody) || isBlue(balancedBody)) {
-            gains = onBackdrop;
-            lab = std::move(balanced);
-            colours = std::move(balancedColours);
-            profile.bodyLab = balancedBody;
-        }
+        if (Balanced balanced = balancedWith(onBackdrop); isBeige(balanced.bodyLab) || isBlue(balanced.bodyLab))
+            adopt(onBackdrop, std::move(balanced));
     }
     // Most bodies are the same beige: where this one is beige, it balances the
     // colours again, for cameras whose colours the backdrop alone does not set right.
     if (isBeige(profile.bodyLab)) {
         const cv::Vec3f bodyRgb = labToRgb(profile.bodyLab);
         const cv::Vec3f beigeRgb = labToRgb(beige);
+        cv::Vec3f onBody = gains;
         for (int c = 0; c < 3; ++c)
-            gains[c] *= beigeRgb[c] / std::max(bodyRgb[c], 0.02F);
-        lab = balancedLab(body.strip, gains);
-        colours = columnColours(lab, body.stripMask, middleRows, coverage);
-        profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
+            onBody[c] *= beigeRgb[c] / std::max(bodyRgb[c], 0.02F);
+        adopt(onBody, balancedWith(onBody));
     } else if (isBlue(profile.bodyLab)) {
         // A blue body's colour varies more than beige's, but not its lightness: it
         // sets the exposure, which lit from one side or the other a photo's highlights do not.
@@ -515,10 +526,7 @@ BandProfile findBands(const Body& body)
         // while lightness grows as its cube root.
         const float exposure =
             std::pow((blueBodyLightness + 16.F) / std::max(profile.bodyLab[0] + 16.F, 1.F), 3.F / 2.2F);
-        gains *= exposure;
-        lab = balancedLab(body.strip, gains);
-        colours = columnColours(lab, body.stripMask, middleRows, coverage);
-        profile.bodyLab = commonColour(colours, profile.bodyBegin, profile.bodyEnd);
+        adopt(gains * exposure, balancedWith(gains * exposure));
     }
 
     // A column glare left without a pixel of the body has no colour of its own; one
