@@ -18,40 +18,58 @@ constexpr double likelihoodFloor = -22.0;
 // Half the log of (2 pi)^3, which makes the Gaussian a density.
 constexpr double logTwoPiCubed = 2.7568;
 
-// How much paler or more vivid than the learnt cameras another may make colours,
-// and how likely such a camera is against one learnt from.
-constexpr std::array<double, 2> colourfulness = {0.85, 1.15};
+// How another camera may show colours against the learnt ones: paler or more
+// vivid (their colour axes scaled), with more or less contrast (their lightness
+// drawn toward white or away from it); and how likely each such look is against
+// a camera learnt from.
+constexpr std::array<double, 7> colourfulness = {0.6, 0.75, 0.85, 1, 1.15, 1.3, 1.6};
+constexpr std::array<double, 3> lightnessContrast = {0.8, 1, 1.2};
 constexpr double otherLookPrior = 0.05;
 
-// A table as a camera that makes colours this much more vivid (or paler, under 1) would show it.
-ColourTable withColourfulness(const ColourTable& table, double scale)
+// A table as a camera with this look would show it. Gold and silver are left as
+// they are: metal shines with the light, not with the way a camera renders pigments.
+ColourTable underLook(const ColourTable& table, double scale, double contrast)
 {
-    ColourTable scaled = table;
-    const std::array<double, 3> axis = {1, scale, scale}; // lightness stays
-    for (ColourStatistics& colour : scaled) {
+    ColourTable looked = table;
+    const std::array<double, 3> axis = {contrast, scale, scale};
+    for (std::size_t c = 0; c < looked.size(); ++c) {
+        if (bandColours[c] == Colour::Gold || bandColours[c] == Colour::Silver)
+            continue;
+        ColourStatistics& colour = looked[c];
+        colour.mean[0] = 100 - (100 - colour.mean[0]) * contrast;
+        colour.mean[1] *= scale;
+        colour.mean[2] *= scale;
         for (std::size_t i = 0; i < 3; ++i) {
-            colour.mean[i] *= axis[i];
             for (std::size_t j = 0; j < 3; ++j)
                 colour.covariance[i * 3 + j] *= axis[i] * axis[j];
         }
     }
-    return scaled;
+    return looked;
 }
 
 } // namespace
 
+std::vector<LookTable> underEveryLook(std::span<const ColourTable> learnt)
+{
+    std::vector<LookTable> result;
+    if (learnt.empty())
+        return result;
+    for (const ColourTable& table : learnt)
+        result.push_back({table, 1});
+    for (const double contrast : lightnessContrast) {
+        for (const double scale : colourfulness) {
+            if (scale == 1 && contrast == 1)
+                continue;
+            for (const ColourTable& table : learnt.subspan(1))
+                result.push_back({underLook(table, scale, contrast), otherLookPrior});
+        }
+    }
+    return result;
+}
+
 std::span<const LookTable> tablesUnderEveryLook()
 {
-    static const std::vector<LookTable> looks = [] {
-        std::vector<LookTable> result;
-        for (const ColourTable& table : tables)
-            result.push_back({table, 1});
-        for (const double scale : colourfulness) {
-            for (const ColourTable& table : tables)
-                result.push_back({withColourfulness(table, scale), otherLookPrior});
-        }
-        return result;
-    }();
+    static const std::vector<LookTable> looks = underEveryLook(tables);
     return looks;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace cromohm::photo {
 
@@ -31,11 +32,15 @@ struct LookTable {
     double prior = 1;
 };
 
-// The tables shipped with the program: one learnt from all the photos, then
-// one for each camera and light they were taken with; a camera's colours are
-// its own: brown under one may look as red does under another. Then each of
-// them as a camera that makes colours a little paler or more vivid would show
-// them, less likely than the cameras learnt from.
+// These tables, then each but the first as a camera that makes colours paler or
+// more vivid, or lighter or darker, would show them, less likely than the cameras
+// learnt from. The first is learnt from all the photos: a blend of cameras already,
+// it spreads as widely as another look would.
+std::vector<LookTable> underEveryLook(std::span<const ColourTable> learnt);
+
+// The tables shipped with the program under every look: one learnt from all
+// the photos, then one for each camera and light they were taken with; a
+// camera's colours are its own: brown under one may look as red does under another.
 std::span<const LookTable> tablesUnderEveryLook();
 
 // The log-likelihood of a band of this Lab colour being each band colour,

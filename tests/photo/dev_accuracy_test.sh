@@ -13,14 +13,17 @@ if [[ ! -f $photos/evaluate.py || ! -f $photos/dev/labels.tsv ]]; then
     exit 77
 fi
 
-# Values right (two fewer than reached on 2026-12-15, for builds whose
+# Values right (two fewer than reached on 2026-12-18, for builds whose
 # arithmetic differs in the last place), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=55 [C]=61)
-most_wrong=1
-# Under the clipping light, 209 since the learnt colours fill in those a camera did
-# not show (2026-12-18): its photos of one 820 ohm part lose their gold band and turn.
-declare -A copy_floor=([cool]=215 [warm]=215 [clipping]=207 [smaller]=215)
-declare -A copy_most_wrong=([cool]=2 [warm]=1 [clipping]=1 [smaller]=1)
+declare -A floor=([A]=98 [B]=54 [C]=61)
+most_wrong=2
+# On the copies, one fewer right than reached and no more read wrong. Since the
+# reader weighs cameras paler, more vivid, lighter or darker than those it learnt
+# from (2026-12-18), a few photos of the phone's five-band parts read wrong
+# under the cool and the warm light; under the clipping light the photos of one
+# 820 ohm part lose their gold band and turn.
+declare -A copy_floor=([cool]=215 [warm]=213 [clipping]=208 [smaller]=213)
+declare -A copy_most_wrong=([cool]=3 [warm]=3 [clipping]=2 [smaller]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until

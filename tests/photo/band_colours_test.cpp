@@ -1,0 +1,84 @@
+#include "band_colours.h"
+#include "band_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using cromohm::Colour;
+using namespace cromohm::photo;
+
+// A camera that shows colours vividly, each spread alike (standard deviation 5).
+ColourTable vividCamera()
+{
+    const std::array<std::array<double, 3>, bandColours.size()> means = {{
+        {28, 0, 8},    // black
+        {53, 31, 23},  // brown
+        {53, 65, 35},  // red
+        {74, 30, 55},  // orange
+        {96, -19, 80}, // yellow
+        {46, -22, -9}, // green
+        {39, 3, -40},  // blue
+        {50, 28, -52}, // violet
+        {79, -11, -5}, // grey
+        {100, -1, 6},  // white
+        {83, -3, 24},  // gold
+        {87, -5, 0},   // silver
+    }};
+    ColourTable table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = {means[c], {25, 0, 0, 0, 25, 0, 0, 0, 25}};
+    return table;
+}
+
+std::vector<DecodedBands> readUnder(std::span<const LookTable> looks, const std::vector<cv::Vec3f>& labs)
+{
+    std::vector<BandEvidence> bands;
+    std::vector<double> priors;
+    for (const LookTable& look : looks)
+        priors.push_back(look.prior);
+    const std::vector<float> begins{80, 140, 200, 330};
+    for (std::size_t i = 0; i < labs.size(); ++i) {
+        std::vector<ColourLikelihoods> likelihood;
+        for (const LookTable& look : looks)
+            likelihood.push_back(colourLikelihoods(labs[i], look.table));
+        bands.push_back({begins[i], begins[i] + 20.F, std::move(likelihood), labs[i]});
+    }
+    return decodeBands(bands, 40, 440, priors);
+}
+
+TEST(BandColours, APalerCameraThanAnyLearntIsWeighedToo)
+{
+    // Three red bands and a gold one as a camera with colours some 40 % paler
+    // than the one learnt shows them: alone, that camera's browns fit them better.
+    const cv::Vec3f paleRed(48.F, 39.F, 25.F);
+    const std::vector<cv::Vec3f> labs{paleRed, paleRed, paleRed, {83.F, -3.F, 24.F}};
+    const std::vector<ColourTable> learnt{vividCamera(), vividCamera()};
+    const std::vector<LookTable> asLearnt{{learnt[0], 1}, {learnt[1], 1}};
+    const std::vector<DecodedBands> alone = readUnder(asLearnt, labs);
+    ASSERT_FALSE(alone.empty());
+    ASSERT_EQ(alone.front().colours, (std::vector{Colour::Brown, Colour::Brown, Colour::Brown, Colour::Gold}));
+
+    const std::vector<DecodedBands> found = readUnder(underEveryLook(learnt), labs);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().colours, (std::vector{Colour::Red, Colour::Red, Colour::Red, Colour::Gold}));
+}
+
+TEST(BandColours, GoldAndSilverLookTheSameUnderEveryLook)
+{
+    // Metal shines with the light, whatever a camera makes of pigments.
+    const std::vector<ColourTable> learnt{vividCamera(), vividCamera()};
+    const std::vector<LookTable> looks = underEveryLook(learnt);
+    ASSERT_GT(looks.size(), learnt.size());
+    for (const LookTable& look : looks) {
+        for (const std::size_t metal : {10U, 11U}) {
+            EXPECT_EQ(look.table[metal].mean, learnt[0][metal].mean);
+            EXPECT_EQ(look.table[metal].covariance, learnt[0][metal].covariance);
+        }
+    }
+    EXPECT_TRUE(underEveryLook({}).empty());
+}
+
+} // namespace
