@@ -98,7 +98,7 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, Exac
     const std::size_t multiplierPlace = count >= 5 ? 3 : 2;
     double prior = 0;
     if (ohms >= ExactValue{1, 9}) {
-        prior -= 6;
+        prior -= 10;
     } else if (ohms >= ExactValue{1, 8}) {
         prior -= 3;
     }
