@@ -166,14 +166,18 @@ BodySearch findBody(const cv::Mat& rgb)
     cv::Vec3f backdrop = originalBackdrop;
     // Under a coloured light a pale body comes near a white backdrop: one light
     // and grey enough to be white is made white first, as the eye does.
-    if (backdrop[0] > paleBackdrop && looksGrey(backdrop)) {
-        const cv::Vec3f gains = greyingGains(labToRgb(backdrop) * 255.F);
+    const auto balanceOnBackdrop = [&] {
+        const cv::Vec3f gains = greyingGains(labToRgb(originalBackdrop) * 255.F);
         cv::Mat balanced;
         small.convertTo(balanced, CV_32FC3, 1.0 / 255.0);
         balanced = balanced.mul(cv::Scalar(gains[0], gains[1], gains[2]));
         cv::cvtColor(cv::min(balanced, 1.0), lab, cv::COLOR_RGB2Lab);
         backdrop = dominantLab(lab);
-    }
+    };
+    const bool lightBackdrop = backdrop[0] > paleBackdrop;
+    const bool colouredBackdrop = !looksGrey(backdrop);
+    if (lightBackdrop && !colouredBackdrop)
+        balanceOnBackdrop();
 
     const Glare glare = glareOn(backdrop);
     // A picture much longer than wide is a close crop: its bands would pass for bodies.
@@ -205,8 +209,23 @@ BodySearch findBody(const cv::Mat& rgb)
     if (aspect < 2.0) {
         shape = seek(backdropDistance);
         // A pale body under a light that clips comes nearer a white backdrop than any other.
-        if (!shape && backdrop[0] > paleBackdrop)
+        if (!shape && lightBackdrop)
             shape = seek(paleBodyDistance);
+        // A light backdrop that shows a colour is a coloured mat, or white paper under a
+        // strongly coloured light, which brings a pale body's ends near it: made white, the
+        // paper shows the whole body, and the larger shape is taken.
+        if (lightBackdrop && colouredBackdrop) {
+            const cv::Mat unbalancedMask = mask.clone();
+            const int unbalancedSimilar = similarShapes;
+            balanceOnBackdrop();
+            if (const std::optional<Shape> whole = seek(backdropDistance);
+                whole && (!shape || whole->area > shape->area)) {
+                shape = whole;
+            } else {
+                mask = unbalancedMask;
+                similarShapes = unbalancedSimilar;
+            }
+        }
     }
     BodySearch search;
     std::array<cv::Point2f, 4> corners;

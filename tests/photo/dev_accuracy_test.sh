@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The photo reader keeps what it reached on the labelled photos beside the
 # project: at least as many values right in each collection, and no more
-# values read wrong; and as much under a cool and a warm light, and a cool
-# light bright enough to clip, on copies of those photos with their colours
-# cast, and on copies at 70 % of their size. Skipped (77) where the photos are
+# values read wrong; and as much under a cool and a warm light, a cool light
+# bright enough to clip, and a lamp's strongly yellow light, on copies of those
+# photos with their colours cast, and on copies at 70 % of their size. Skipped (77) where the photos are
 # absent.
 # Usage: dev_accuracy_test.sh PROGRAM PHOTOS_FOLDER
 set -uo pipefail
@@ -21,18 +21,23 @@ most_wrong=2
 # reader weighs cameras paler, more vivid, lighter or darker than those it learnt
 # from (2026-12-18), a few photos of the phone's five-band parts read wrong
 # under the cool and the warm light; under the clipping light the photos of one
-# 820 ohm part lose their gold band and turn.
-declare -A copy_floor=([cool]=215 [warm]=213 [clipping]=208 [smaller]=213)
-declare -A copy_most_wrong=([cool]=3 [warm]=3 [clipping]=2 [smaller]=1)
+# 820 ohm part lose their gold band and turn. Under the lamp, a pale body's ends
+# come near the yellowed paper: 204 right and 7 read wrong before the body was
+# also sought with the paper made white (2026-12-18).
+declare -A copy_floor=([cool]=215 [warm]=213 [clipping]=208 [tungsten]=207 [smaller]=213)
+declare -A copy_most_wrong=([cool]=3 [warm]=3 [clipping]=2 [tungsten]=3 [smaller]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
-# a white backdrop and the palest bodies clip. Smaller, as a camera of fewer
+# a white backdrop and the palest bodies clip; for the lamp, blue far down, as
+# under tungsten, which turns a white backdrop to a colour. Smaller, as a camera of fewer
 # pixels, or one further away, would take them.
-declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix [smaller]=-resize)
+declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
+    [tungsten]=-color-matrix [smaller]=-resize)
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
-    [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [smaller]="70%")
+    [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%")
 declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [clipping]="under a clipping light"
+    [tungsten]="under a lamp's yellow light"
     [smaller]="at 70 % of their size")
 
 failures=0
@@ -60,7 +65,7 @@ fi
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-for copy in cool warm clipping smaller; do
+for copy in cool warm clipping tungsten smaller; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
     # shellcheck disable=SC2016 # the quoted script expands its own arguments
