@@ -29,8 +29,8 @@ struct Look {
 };
 constexpr std::array<double, 7> colourfulness = {0.6, 0.75, 0.85, 1, 1.15, 1.3, 1.6};
 constexpr std::array<double, 3> towardWhite = {1, 0.8, 1.2};
-// A brighter tone curve, taken with colours a little paler or more vivid at most:
-// further, and it takes colours this reader tells apart for one another.
+// A brighter tone curve, taken only with colours a little paler or more vivid:
+// tone curves taken with the whole range cost more right readings than they gained.
 constexpr double brighterCurve = 0.8;
 constexpr std::array<double, 3> colourfulnessOnABrighterCurve = {0.85, 1, 1.15};
 constexpr double otherLookPrior = 0.05;
