@@ -2,6 +2,7 @@
 
 #include "band_code.h"
 #include "marking_reading.h"
+#include "standard_series.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,7 +219,10 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             reading.ohms = code.code->ohms;
             if (toleranceBand)
                 reading.tolerance = code.code->tolerance;
-            if (!inItsSeries(reading))
+            // Two value bands and no tolerance band: the parts printed so are of the E24 series or coarser.
+            const bool inSeriesOfItsBands =
+                toleranceBand ? inItsSeries(reading) : inSeries(code.code->ohms, Series::E24);
+            if (!inSeriesOfItsBands)
                 score -= outOfSeriesCost;
             score -= likenessCost(pairs, colours);
             score += markingPrior(colours, toleranceBand, code.code->ohms);

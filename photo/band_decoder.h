@@ -37,12 +37,13 @@ struct DecodedBands {
 // Weighs every reading of the bands (either direction; 3 to 6 bands, leaving
 // out stray ones at the ends) by how well the colours fit under any one of the
 // tables (all the bands of a photo are taken under one light), what each place
-// admits, the wider gap before a tolerance band, the first band's nearness to its end, and whether the value lies
-// in the series its tolerance implies; bands that look alike under one light
-// are taken for one colour, and bands that look unlike for two. One reading
-// per value, the likeliest first, with the probabilities of each value's
-// readings summed. How likely each table's camera is comes in tablePriors
-// (where it is empty, all are alike).
+// admits, the wider gap before a tolerance band, the first band's nearness to
+// its end, and whether the value lies in the series its tolerance implies (E24
+// for two value bands with no tolerance band); bands that look alike under one
+// light are taken for one colour, and bands that look unlike for two. One
+// reading per value, the likeliest first, with the probabilities of each
+// value's readings summed. How likely each table's camera is comes in
+// tablePriors (where it is empty, all are alike).
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
                                       std::span<const double> tablePriors = {});
 

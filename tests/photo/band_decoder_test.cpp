@@ -167,6 +167,25 @@ TEST(BandDecoder, AHundredMegohmsIsRareWhateverTheBandCount)
     EXPECT_GT(probabilityOf(Colour::Blue), 0.0);
 }
 
+TEST(BandDecoder, TwoValueBandsWithoutAToleranceBandGiveAValueOfTheE24Series)
+{
+    // The second band is red or orange alike: 320 ohms, or 330 ohms of the E24 series.
+    const std::vector<BandEvidence> bands = {
+        band(100, orangeLab, {{Colour::Orange, -1}}),
+        band(160, {58.F, 38.F, 50.F}, {{Colour::Red, -1}, {Colour::Orange, -1}}),
+        band(220, brownLab, {{Colour::Brown, -1}}),
+    };
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
+    const auto probabilityOf = [&](Colour second) {
+        const auto reading = std::find_if(found.begin(), found.end(), [&](const DecodedBands& d) {
+            return d.colours == std::vector{Colour::Orange, second, Colour::Brown};
+        });
+        return reading == found.end() ? 0.0 : reading->probability;
+    };
+    EXPECT_GT(probabilityOf(Colour::Orange), 3 * probabilityOf(Colour::Red));
+    EXPECT_GT(probabilityOf(Colour::Red), 0.0);
+}
+
 TEST(BandDecoder, ACameraLessLikelyThanTheOthersCountsForLess)
 {
     // Under the first table the bands are 1 kilohm, under the second 4,7 kilohms, as well.
