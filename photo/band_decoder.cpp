@@ -92,7 +92,8 @@ double endPrior(std::span<const BandEvidence> bands, float length)
 
 // How common a marking is, apart from its colours' fit: values of a hundred
 // megohms and more, the finest tolerances and temperature coefficients are rare;
-// four-band parts mostly carry gold or silver, five-band parts brown or red.
+// four-band parts mostly carry gold or silver, five-band parts brown (1 %),
+// and red (2 %) is as seldom seen on either.
 double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, ExactValue ohms)
 {
     const std::size_t count = colours.size();
@@ -117,7 +118,7 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, Exac
             prior -= fourBands ? 2 : 0;
             break;
         case Colour::Red:
-            prior -= fourBands ? 2.5 : 1;
+            prior -= 2.5;
             break;
         default:
             prior -= fourBands ? 5 : 3;

@@ -167,6 +167,29 @@ TEST(BandDecoder, AHundredMegohmsIsRareWhateverTheBandCount)
     EXPECT_GT(probabilityOf(Colour::Blue), 0.0);
 }
 
+TEST(BandDecoder, FiveBandsAreMostlyOnePercentParts)
+{
+    // Three alike bands that are brown or red alike: 1 kilohm at 1 %, or 20 kilohms at 2 %.
+    const cv::Vec3f brownOrRed(25.F, 25.F, 14.F);
+    const std::vector<BandEvidence> bands = {
+        band(80, brownOrRed, {{Colour::Brown, -1}, {Colour::Red, -1}}),
+        band(130, blackLab, {{Colour::Black, -1}}),
+        band(180, blackLab, {{Colour::Black, -1}}),
+        band(230, brownOrRed, {{Colour::Brown, -1}, {Colour::Red, -1}}),
+        band(330, brownOrRed, {{Colour::Brown, -1}, {Colour::Red, -1}}),
+    };
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
+    const auto probabilityOf = [&](const std::vector<Colour>& colours) {
+        const auto reading =
+            std::find_if(found.begin(), found.end(), [&](const DecodedBands& d) { return d.colours == colours; });
+        return reading == found.end() ? 0.0 : reading->probability;
+    };
+    const double oneKilohm = probabilityOf({Colour::Brown, Colour::Black, Colour::Black, Colour::Brown, Colour::Brown});
+    const double twentyKilohms = probabilityOf({Colour::Red, Colour::Black, Colour::Black, Colour::Red, Colour::Red});
+    EXPECT_GT(oneKilohm, 3 * twentyKilohms);
+    EXPECT_GT(twentyKilohms, 0.0);
+}
+
 TEST(BandDecoder, TwoValueBandsWithoutAToleranceBandGiveAValueOfTheE24Series)
 {
     // The second band is red or orange alike: 320 ohms, or 330 ohms of the E24 series.
