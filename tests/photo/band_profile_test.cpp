@@ -110,4 +110,24 @@ TEST(BandProfile, AFaintBandByTheEndOfACloseCropIsFound)
     EXPECT_NEAR(profile.bands.back().begin, 404, 3);
 }
 
+// Close up, wide black bands can fill more columns than any one shade of a
+// blue body lit unevenly between them; the body is still the blue.
+TEST(BandProfile, WideBlackBandsCloseUpAreNoBody)
+{
+    const cv::Scalar shaded(50, 110, 210);
+    const cv::Scalar lit(70, 140, 235);
+    const cv::Scalar deepBlack(18, 18, 20);
+    Body crop = straightened({{0, 100, shaded},
+                              {100, 160, deepBlack},
+                              {160, 200, lit},
+                              {200, 260, deepBlack},
+                              {260, 300, shaded},
+                              {300, 360, deepBlack},
+                              {360, 480, lit}});
+    crop.backdrop.reset();
+    const BandProfile profile = findBands(crop);
+    EXPECT_LT(profile.bodyLab[2], -20.F);
+    EXPECT_EQ(profile.bands.size(), 3U);
+}
+
 } // namespace
