@@ -20,6 +20,7 @@ constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that 
 constexpr float paleBodyDistance = 7.F;  // the same, sought again for a pale body on white
 constexpr int bandClosing = 9;           // pixels of the working picture: a band's width, and more
 constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
+constexpr double closeCropAspect = 1.5;  // a picture at least this long may be all body
 
 struct Shape {
     cv::RotatedRect rect;
@@ -151,6 +152,21 @@ cv::Mat straighten(const cv::Mat& picture, const std::array<cv::Point2f, 4>& c, 
     return strip;
 }
 
+// The body within these corners, straightened into a strip of the reading length.
+Body straightenedBody(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corners, const cv::Mat& bodyMask)
+{
+    const double length = cv::norm(corners[2] - corners[1]);
+    const double width = cv::norm(corners[1] - corners[0]);
+    const double stripScale = stripLength / std::max(length, 1.0);
+    const cv::Size size(std::max(8, static_cast<int>(length * stripScale)),
+                        std::max(4, static_cast<int>(width * stripScale)));
+    Body body;
+    std::copy(corners.begin(), corners.end(), body.corners);
+    body.strip = straighten(rgb, corners, size, cv::INTER_LINEAR);
+    body.stripMask = straighten(bodyMask, corners, size, cv::INTER_NEAREST);
+    return body;
+}
+
 } // namespace
 
 BodySearch findBody(const cv::Mat& rgb)
@@ -228,45 +244,35 @@ BodySearch findBody(const cv::Mat& rgb)
         }
     }
     BodySearch search;
-    std::array<cv::Point2f, 4> corners;
-    cv::Mat bodyMask;
-    if (shape) {
-        if (similarShapes > 1) {
-            search.reason = "Hay varios resistores en la foto; fotografíe uno solo.";
-            return search;
-        }
-        cv::RotatedRect rect = shape->rect;
-        rect.center *= static_cast<float>(1.0 / scale);
-        rect.size.width = static_cast<float>((rect.size.width + 4.0) / scale);
-        rect.size.height = static_cast<float>((rect.size.height + 2.0) / scale);
-        corners = alongAxis(rect);
-        cv::resize(mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
-    } else {
-        if (aspect < 1.5) {
+    if (!shape) {
+        if (aspect < closeCropAspect) {
             search.reason = "No se encuentra ningún resistor en la foto.";
-            return search;
+        } else {
+            search.body = wholePicture(rgb);
         }
-        const cv::RotatedRect whole({static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F},
-                                    {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
-        corners = alongAxis(whole);
-        bodyMask = cv::Mat(rgb.size(), CV_8U, cv::Scalar(255));
+        return search;
     }
-
-    const double length = cv::norm(corners[2] - corners[1]);
-    const double width = cv::norm(corners[1] - corners[0]);
-    const double stripScale = stripLength / std::max(length, 1.0);
-    const cv::Size size(std::max(8, static_cast<int>(length * stripScale)),
-                        std::max(4, static_cast<int>(width * stripScale)));
-
-    Body body;
-    std::copy(corners.begin(), corners.end(), body.corners);
-    body.strip = straighten(rgb, corners, size, cv::INTER_LINEAR);
-    body.stripMask = straighten(bodyMask, corners, size, cv::INTER_NEAREST);
-    if (shape) {
-        body.backdrop = labToRgb(originalBackdrop) * 255.F;
+    if (similarShapes > 1) {
+        search.reason = "Hay varios resistores en la foto; fotografíe uno solo.";
+        return search;
     }
-    search.body = std::move(body);
+    cv::RotatedRect rect = shape->rect;
+    rect.center *= static_cast<float>(1.0 / scale);
+    rect.size.width = static_cast<float>((rect.size.width + 4.0) / scale);
+    rect.size.height = static_cast<float>((rect.size.height + 2.0) / scale);
+    cv::Mat bodyMask;
+    cv::resize(mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
+    search.body = straightenedBody(rgb, alongAxis(rect), bodyMask);
+    search.body->backdrop = labToRgb(originalBackdrop) * 255.F;
+    search.mayBeAllBody = aspect >= closeCropAspect;
     return search;
+}
+
+Body wholePicture(const cv::Mat& rgb)
+{
+    const cv::RotatedRect whole({static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F},
+                                {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
+    return straightenedBody(rgb, alongAxis(whole), cv::Mat(rgb.size(), CV_8U, cv::Scalar(255)));
 }
 
 } // namespace cromohm::photo

@@ -17,7 +17,8 @@ struct Body {
 
 struct BodySearch {
     std::optional<Body> body;
-    std::string reason; // in Spanish, when no single body was found
+    std::string reason;        // in Spanish, when no single body was found
+    bool mayBeAllBody = false; // the body is a shape within a picture long enough to be a close crop
 };
 
 // Tells the body from the backdrop (the colour most of the picture has),
@@ -25,5 +26,8 @@ struct BodySearch {
 // found. A picture that is all body (a close crop) is taken whole, along its
 // longer side.
 BodySearch findBody(const cv::Mat& rgb);
+
+// The whole picture taken as the body, along its longer side.
+Body wholePicture(const cv::Mat& rgb);
 
 } // namespace cromohm::photo

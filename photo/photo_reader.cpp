@@ -40,24 +40,10 @@ Colour likeliestColour(const BandEvidence& band)
     return bandColours[best];
 }
 
-} // namespace
-
-PhotoReading readPhoto(const Picture& picture)
+// The bands of this body, and the readings they allow.
+PhotoReading readBody(const Body& body)
 {
     PhotoReading reading;
-    if (picture.rgb == nullptr || picture.width < 16 || picture.height < 16) {
-        reading.reason = "La imagen es demasiado pequeña para ver un resistor.";
-        return reading;
-    }
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): read only, cv::Mat has no const view
-    const cv::Mat rgb(picture.height, picture.width, CV_8UC3, const_cast<unsigned char*>(picture.rgb),
-                      static_cast<std::size_t>(picture.stride));
-    const BodySearch search = findBody(rgb);
-    if (!search.body) {
-        reading.reason = search.reason;
-        return reading;
-    }
-    const Body& body = *search.body;
     for (const cv::Point2f& corner : body.corners)
         reading.outline.push_back({corner.x, corner.y});
 
@@ -99,6 +85,36 @@ PhotoReading readPhoto(const Picture& picture)
     reading.sure = reading.candidates.front().probability >= sureProbability && decoded.front().fit >= leastSureFit;
     if (!reading.sure)
         reading.reason = "No hay certeza sobre los colores de las franjas.";
+    return reading;
+}
+
+} // namespace
+
+PhotoReading readPhoto(const Picture& picture)
+{
+    PhotoReading reading;
+    if (picture.rgb == nullptr || picture.width < 16 || picture.height < 16) {
+        reading.reason = "La imagen es demasiado pequeña para ver un resistor.";
+        return reading;
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): read only, cv::Mat has no const view
+    const cv::Mat rgb(picture.height, picture.width, CV_8UC3, const_cast<unsigned char*>(picture.rgb),
+                      static_cast<std::size_t>(picture.stride));
+    const BodySearch search = findBody(rgb);
+    if (!search.body) {
+        reading.reason = search.reason;
+        return reading;
+    }
+    reading = readBody(*search.body);
+    // Close up, wide dark bands can cut the body into pieces, and a piece pass for
+    // the body: a picture long enough to be all body is read whole as well, and the
+    // surer reading kept.
+    if (search.mayBeAllBody) {
+        PhotoReading whole = readBody(wholePicture(rgb));
+        if (whole.sure
+            && (!reading.sure || whole.candidates.front().probability > reading.candidates.front().probability))
+            return whole;
+    }
     return reading;
 }
 

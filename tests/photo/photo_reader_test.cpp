@@ -129,6 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
                                           })}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
+// Close up on a dark desk, wide black bands cut the body in pieces that the desk
+// shows between: a picture that may be all body is read whole as well.
+TEST(PhotoReader, ABodyCutApartByBlackBandsCloseUpIsReadWhole)
+{
+    const Scene scene = fiveBandsOnBlue([](Scene& s) {
+        s.backdrop = {28, 28, 32};
+        s.bodyLength = 1100;
+        s.size = {1280, 720};
+    });
+    const cv::Mat photo = drawResistor(scene)(cv::Rect(90, 360 - 290, 1100, 580)).clone();
+    const PhotoReading reading = read(photo);
+    EXPECT_TRUE(reading.sure) << described(reading);
+    ASSERT_FALSE(reading.candidates.empty());
+    EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+}
+
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
 {
     const cv::Mat blank(480, 640, CV_8UC3, cv::Scalar(238, 238, 236));
