@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace cromohm::photo {
@@ -9,7 +10,7 @@ namespace cromohm::photo {
 namespace {
 
 // Written by the band colour learner from the labelled photos.
-constexpr ColourTable tables[] = {
+constexpr LearntCamera cameras[] = {
 #include "band_colour_table.inc"
 };
 
@@ -34,6 +35,11 @@ constexpr std::array<double, 3> towardWhite = {1, 0.8, 1.2};
 constexpr double brighterCurve = 0.8;
 constexpr std::array<double, 3> colourfulnessOnABrighterCurve = {0.85, 1, 1.15};
 constexpr double otherLookPrior = 0.05;
+// No camera's beige is known closer than this, in the log of its chroma: a
+// light's colour left over after balancing moves it too.
+constexpr double leastBeigeSpread = 0.25;
+constexpr double beigeChromaRange =
+    2 * std::numbers::ln2; // the log of 4, the widest ratio of two cameras' beige chroma
 
 std::vector<Look> otherLooks()
 {
@@ -75,24 +81,38 @@ ColourTable underLook(const ColourTable& table, const Look& look)
 
 } // namespace
 
-std::vector<LookTable> underEveryLook(std::span<const ColourTable> learnt)
+std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt)
 {
     std::vector<LookTable> result;
     if (learnt.empty())
         return result;
-    for (const ColourTable& table : learnt)
-        result.push_back({table, 1});
+    for (const LearntCamera& camera : learnt)
+        result.push_back({camera.table, 1, camera.beige});
     for (const Look& look : otherLooks()) {
-        for (const ColourTable& table : learnt.subspan(1))
-            result.push_back({underLook(table, look), otherLookPrior});
+        for (const LearntCamera& camera : learnt.subspan(1)) {
+            const BeigeChroma beige{camera.beige.logMean + std::log(look.colourfulness), camera.beige.logSpread};
+            result.push_back({underLook(camera.table, look), otherLookPrior, beige});
+        }
     }
     return result;
 }
 
 std::span<const LookTable> tablesUnderEveryLook()
 {
-    static const std::vector<LookTable> looks = underEveryLook(tables);
+    static const std::vector<LookTable> looks = underEveryLook(cameras);
     return looks;
+}
+
+double priorGiven(const LookTable& look, std::optional<float> beigeChroma)
+{
+    if (!beigeChroma || look.beige.logSpread <= 0)
+        return look.prior;
+    // How much likelier the chroma is under this look than under a camera whose
+    // beige could lie anywhere in the range, which a look whose beige is not known stands for.
+    const double spread = std::max(look.beige.logSpread, leastBeigeSpread);
+    const double z = (std::log(std::max(*beigeChroma, 1.F)) - look.beige.logMean) / spread;
+    const double density = std::exp(-0.5 * z * z) / (spread * std::sqrt(2 * std::numbers::pi));
+    return look.prior * density * beigeChromaRange;
 }
 
 std::array<double, bandColours.size()>

@@ -5,6 +5,7 @@
 #include <opencv2/core.hpp>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,18 +26,37 @@ struct ColourStatistics {
 // One entry per band colour.
 using ColourTable = std::array<ColourStatistics, bandColours.size()>;
 
-// A table of colours as one camera and light show them, and how likely such a
-// camera is against the others.
+// How a camera shows a beige body, balanced on a grey backdrop before it is made
+// the usual beige: the mean and spread of the log of its chroma, which grows as
+// the camera's colours are more vivid. A spread of 0: not known.
+struct BeigeChroma {
+    double logMean = 0;
+    double logSpread = 0;
+};
+
+// A table learnt from one camera's photos.
+struct LearntCamera {
+    ColourTable table;
+    BeigeChroma beige;
+};
+
+// A table of colours as one camera and light show them, how likely such a
+// camera is against the others, and how it would show a beige body.
 struct LookTable {
     ColourTable table;
     double prior = 1;
+    BeigeChroma beige;
 };
+
+// The look's prior for a photo whose beige body shows this chroma, where it was
+// seen: a camera's beige tells how vivid its colours are.
+double priorGiven(const LookTable& look, std::optional<float> beigeChroma);
 
 // These tables, then each but the first as a camera that makes colours paler or
 // more vivid, or lighter or darker, would show them, less likely than the cameras
 // learnt from. The first is learnt from all the photos: a blend of cameras already,
 // it spreads as widely as another look would.
-std::vector<LookTable> underEveryLook(std::span<const ColourTable> learnt);
+std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt);
 
 // The tables shipped with the program under every look: one learnt from all
 // the photos, then one for each camera and light they were taken with; a

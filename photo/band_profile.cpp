@@ -516,6 +516,9 @@ BandProfile findBands(const Body& body)
     // Most bodies are the same beige: where this one is beige, it balances the
     // colours again, for cameras whose colours the backdrop alone does not set right.
     if (isBeige(profile.bodyLab)) {
+        // Balanced on a grey backdrop, its chroma tells how vivid the camera's colours are.
+        if (body.backdrop && !colouredBackdrop(body))
+            profile.beigeChroma = chroma(profile.bodyLab);
         const cv::Vec3f bodyRgb = labToRgb(profile.bodyLab);
         const cv::Vec3f beigeRgb = labToRgb(beige);
         cv::Vec3f onBody = gains;

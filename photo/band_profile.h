@@ -4,6 +4,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace cromohm::photo {
@@ -20,6 +21,7 @@ struct BandProfile {
     cv::Vec3f bodyLab;            // the body's own colour
     int bodyBegin = 0;            // the columns that lie on the body
     int bodyEnd = 0;
+    std::optional<float> beigeChroma; // a beige body's, balanced on a grey backdrop, before it is made the usual beige
 };
 
 // Balances the strip's colours on the backdrop, or on the highlights of a

@@ -67,7 +67,7 @@ PhotoReading readBody(const Body& body)
     }
     std::vector<double> priors;
     for (const LookTable& look : looks)
-        priors.push_back(look.prior);
+        priors.push_back(priorGiven(look, profile.beigeChroma));
     const std::vector<DecodedBands> decoded =
         decodeBands(evidence, static_cast<float>(profile.bodyBegin), static_cast<float>(profile.bodyEnd), priors);
     // The likeliest few, and the likeliest from the other end, which turning the photo over shows.

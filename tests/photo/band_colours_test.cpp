@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,12 +36,13 @@ ColourTable vividCamera()
     return table;
 }
 
-std::vector<DecodedBands> readUnder(std::span<const LookTable> looks, const std::vector<cv::Vec3f>& labs)
+std::vector<DecodedBands> readUnder(std::span<const LookTable> looks, const std::vector<cv::Vec3f>& labs,
+                                    std::optional<float> beigeChroma = std::nullopt)
 {
     std::vector<BandEvidence> bands;
     std::vector<double> priors;
     for (const LookTable& look : looks)
-        priors.push_back(look.prior);
+        priors.push_back(priorGiven(look, beigeChroma));
     const std::vector<float> begins{80, 140, 200, 330};
     for (std::size_t i = 0; i < labs.size(); ++i) {
         std::vector<ColourLikelihoods> likelihood;
@@ -55,8 +59,8 @@ TEST(BandColours, APalerCameraThanAnyLearntIsWeighedToo)
     // than the one learnt shows them: alone, that camera's browns fit them better.
     const cv::Vec3f paleRed(48.F, 39.F, 25.F);
     const std::vector<cv::Vec3f> labs{paleRed, paleRed, paleRed, {83.F, -3.F, 24.F}};
-    const std::vector<ColourTable> learnt{vividCamera(), vividCamera()};
-    const std::vector<LookTable> asLearnt{{learnt[0], 1}, {learnt[1], 1}};
+    const std::vector<LearntCamera> learnt{{vividCamera(), {}}, {vividCamera(), {}}};
+    const std::vector<LookTable> asLearnt{{learnt[0].table, 1, {}}, {learnt[1].table, 1, {}}};
     const std::vector<DecodedBands> alone = readUnder(asLearnt, labs);
     ASSERT_FALSE(alone.empty());
     ASSERT_EQ(alone.front().colours, (std::vector{Colour::Brown, Colour::Brown, Colour::Brown, Colour::Gold}));
@@ -69,16 +73,31 @@ TEST(BandColours, APalerCameraThanAnyLearntIsWeighedToo)
 TEST(BandColours, GoldAndSilverLookTheSameUnderEveryLook)
 {
     // Metal shines with the light, whatever a camera makes of pigments.
-    const std::vector<ColourTable> learnt{vividCamera(), vividCamera()};
+    const std::vector<LearntCamera> learnt{{vividCamera(), {}}, {vividCamera(), {}}};
     const std::vector<LookTable> looks = underEveryLook(learnt);
     ASSERT_GT(looks.size(), learnt.size());
     for (const LookTable& look : looks) {
         for (const std::size_t metal : {10U, 11U}) {
-            EXPECT_EQ(look.table[metal].mean, learnt[0][metal].mean);
-            EXPECT_EQ(look.table[metal].covariance, learnt[0][metal].covariance);
+            EXPECT_EQ(look.table[metal].mean, learnt[0].table[metal].mean);
+            EXPECT_EQ(look.table[metal].covariance, learnt[0].table[metal].covariance);
         }
     }
     EXPECT_TRUE(underEveryLook({}).empty());
+}
+
+// Three bands as a camera some 40 % paler than the one learnt shows reds, or
+// as the camera learnt shows browns; a beige body tells which camera took them.
+TEST(BandColours, ABeigeBodyTellsHowVividTheCamerasColoursAre)
+{
+    const cv::Vec3f paleRedOrBrown(48.F, 39.F, 25.F);
+    const std::vector<cv::Vec3f> labs{paleRedOrBrown, paleRedOrBrown, paleRedOrBrown, {83.F, -3.F, 24.F}};
+    const std::vector<LearntCamera> learnt{{vividCamera(), {}}, {vividCamera(), {std::log(20.0), 0.1}}};
+    const std::vector<LookTable> looks = underEveryLook(learnt);
+    for (const auto& [beigeChroma, colour] : {std::pair{20.F, Colour::Brown}, std::pair{12.F, Colour::Red}}) {
+        const std::vector<DecodedBands> found = readUnder(looks, labs, beigeChroma);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().colours, (std::vector{colour, colour, colour, Colour::Gold})) << beigeChroma;
+    }
 }
 
 } // namespace

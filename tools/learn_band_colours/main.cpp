@@ -41,11 +41,13 @@ struct Example {
     std::vector<cv::Vec3f> bands;             // found, along the body
     std::vector<std::optional<Colour>> known; // in reading order, unknown places empty
     QString set;                              // the collection, one camera and light
+    std::optional<float> beigeChroma;         // where the photo shows it
 };
 
 constexpr int rounds = 12;
 constexpr double regularisation = 16.0;  // added to the covariance's diagonal: no colour is known closer than this
 constexpr std::size_t fewestSamples = 4; // below it a colour keeps its table entry, or is predicted
+constexpr std::size_t fewestBeiges = 10; // below it a camera's beige is not known
 
 std::optional<std::size_t> indexOf(Colour colour)
 {
@@ -128,8 +130,10 @@ std::vector<Example> examplesFrom(const QString& labelsPath)
         if (!search.body)
             continue;
         Example example;
-        for (const StripBand& band : findBands(*search.body).bands)
+        const BandProfile profile = findBands(*search.body);
+        for (const StripBand& band : profile.bands)
             example.bands.push_back(band.lab);
+        example.beigeChroma = profile.beigeChroma;
         example.set = row[column("set")];
         example.known = knownColours(row[column("bands")], row[column("ohms")], example.set);
         if (!example.known.empty() && example.bands.size() >= example.known.size()
@@ -207,9 +211,29 @@ CameraTable learnt(const std::vector<Example>& examples, const ColourTable& star
     return result;
 }
 
-void print(const ColourTable& table, const char* what)
+// How the photos of one camera show a beige body, where they show it often enough.
+BeigeChroma beigeOf(const std::vector<Example>& examples)
 {
-    std::printf("{{ // %s\n", what);
+    std::vector<double> logs;
+    for (const Example& example : examples) {
+        if (example.beigeChroma)
+            logs.push_back(std::log(std::max(*example.beigeChroma, 1.F)));
+    }
+    if (logs.size() < fewestBeiges)
+        return {};
+    const auto count = static_cast<double>(logs.size());
+    double mean = 0;
+    for (const double l : logs)
+        mean += l / count;
+    double variance = 0;
+    for (const double l : logs)
+        variance += (l - mean) * (l - mean) / count;
+    return {mean, std::sqrt(variance)};
+}
+
+void print(const ColourTable& table, const BeigeChroma& beige, const char* what)
+{
+    std::printf("{{{ // %s\n", what);
     for (std::size_t c = 0; c < bandColours.size(); ++c) {
         const ColourStatistics& s = table[c];
         std::printf("    {{%.2f, %.2f, %.2f}, {%.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f, %.2f}}, // %s\n",
@@ -217,7 +241,7 @@ void print(const ColourTable& table, const char* what)
                     s.covariance[4], s.covariance[5], s.covariance[6], s.covariance[7], s.covariance[8],
                     std::string(cromohm::colourName(bandColours[c])).c_str());
     }
-    std::printf("}},\n");
+    std::printf("}}, {%.3f, %.3f}},\n", beige.logMean, beige.logSpread);
 }
 
 } // namespace
@@ -235,9 +259,11 @@ int main(int argc, char* argv[])
     std::printf("// Written by learn_band_colours from %zu labelled photos: mean and covariance of\n"
                 "// each band colour's Lab colour after white balance, over all the photos and\n"
                 "// then for each collection's camera and light, where it shows the colour (a\n"
-                "// pigment it shows too seldom is predicted from how it shows the others).\n",
+                "// pigment it shows too seldom is predicted from how it shows the others); and\n"
+                "// the log of the chroma of a beige body balanced on a grey backdrop, its mean\n"
+                "// and spread over the collection's photos (0, 0 where too few show one).\n",
                 examples.size());
-    print(everywhere, "all the photos");
+    print(everywhere, {}, "all the photos");
     QStringList sets;
     for (const Example& example : examples) {
         if (!sets.contains(example.set))
@@ -245,15 +271,17 @@ int main(int argc, char* argv[])
     }
     sets.sort();
     std::vector<CameraTable> cameras;
+    std::vector<BeigeChroma> beiges;
     for (const QString& set : sets) {
         std::vector<Example> ofSet;
         std::copy_if(examples.begin(), examples.end(), std::back_inserter(ofSet),
                      [&](const Example& example) { return example.set == set; });
         std::fprintf(stderr, "%s: %zu photos\n", qPrintable(set), ofSet.size());
         cameras.push_back(learnt(ofSet, everywhere));
+        beiges.push_back(beigeOf(ofSet));
     }
     predictUnseenColours(cameras, fewestSamples);
     for (std::size_t k = 0; k < cameras.size(); ++k)
-        print(cameras[k].table, qPrintable(QStringLiteral("collection ") + sets[static_cast<qsizetype>(k)]));
+        print(cameras[k].table, beiges[k], qPrintable(QStringLiteral("collection ") + sets[static_cast<qsizetype>(k)]));
     return 0;
 }
