@@ -15,7 +15,7 @@ fi
 
 # Values right (two fewer than reached on 2026-12-18, for builds whose
 # arithmetic differs in the last place), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=54 [C]=61)
+declare -A floor=([A]=98 [B]=55 [C]=61)
 most_wrong=2
 # On the copies, one fewer right than reached and no more read wrong. Since the
 # reader weighs cameras paler, more vivid, lighter or darker than those it learnt
@@ -23,9 +23,11 @@ most_wrong=2
 # under the cool and the warm light; under the clipping light the photos of one
 # 820 ohm part lose their gold band and turn. Under the lamp, a pale body's ends
 # come near the yellowed paper: 204 right and 7 read wrong before the body was
-# also sought with the paper made white (2026-12-18).
-declare -A copy_floor=([cool]=215 [warm]=213 [clipping]=208 [tungsten]=207 [smaller]=213)
-declare -A copy_most_wrong=([cool]=3 [warm]=3 [clipping]=2 [tungsten]=3 [smaller]=1)
+# also sought with the paper made white (2026-12-18). Since a beige body's chroma
+# weighs the cameras' looks (2026-12-18), two photos fewer read right under the
+# lamp, whose light the paper does not wholly take out of the body's chroma.
+declare -A copy_floor=([cool]=215 [warm]=213 [clipping]=209 [tungsten]=205 [smaller]=216)
+declare -A copy_most_wrong=([cool]=3 [warm]=2 [clipping]=1 [tungsten]=1 [smaller]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
