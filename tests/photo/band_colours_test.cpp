@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -77,7 +78,9 @@ TEST(BandColours, GoldAndSilverLookTheSameUnderEveryLook)
     const std::vector<LookTable> looks = underEveryLook(learnt);
     ASSERT_GT(looks.size(), learnt.size());
     for (const LookTable& look : looks) {
-        for (const std::size_t metal : {10U, 11U}) {
+        for (const Colour colour : {Colour::Gold, Colour::Silver}) {
+            const auto metal = static_cast<std::size_t>(std::find(bandColours.begin(), bandColours.end(), colour)
+                                                        - bandColours.begin());
             EXPECT_EQ(look.table[metal].mean, learnt[0].table[metal].mean);
             EXPECT_EQ(look.table[metal].covariance, learnt[0].table[metal].covariance);
         }
