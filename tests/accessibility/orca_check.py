@@ -38,13 +38,20 @@ def quiet(seconds=1.0):
             return
 
 
-def heard(what, keys, expected, unexpected=()):
-    """Presses the keys and waits until every expected text has been said."""
+def heard(what, keys, expected, unexpected=(), one_by_one=False):
+    """Presses the keys and waits until every expected text has been said;
+    one by one, each after what the one before made Orca say, where a loaded
+    machine would otherwise let Orca take them before it has moved."""
     start = 0
     if keys:
         quiet()
         start = os.path.getsize(SPOKEN)
-        subprocess.run(["xdotool", *keys], check=True)
+        if one_by_one:
+            for key in keys[1:]:
+                subprocess.run(["xdotool", keys[0], key], check=True)
+                quiet(0.5)
+        else:
+            subprocess.run(["xdotool", *keys], check=True)
     pressed = time.monotonic()
     deadline = pressed + LIMIT
     while time.monotonic() < deadline:
@@ -93,7 +100,7 @@ def main():
     # Orca's review (desktop keys, Num Lock off: 8 reads the line, 7 the one before, 9 the next) finds
     # the field and the later reason, from whichever line review starts on.
     heard("review", ["key", "KP_Up", "KP_Home", "KP_Home", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up"],
-          ["Valor: 4k7x", "Letra desconocida"], ["4k7x8"])
+          ["Valor: 4k7x", "Letra desconocida"], ["4k7x8"], one_by_one=True)
     heard("Escape", ["key", "Escape"], ["Cromohm 1.0"])
 
     heard("Ctrl+C", ["key", "ctrl+c"],
