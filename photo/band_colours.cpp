@@ -38,8 +38,8 @@ constexpr double otherLookPrior = 0.05;
 // No camera's beige is known closer than this, in the log of its chroma: a
 // light's colour left over after balancing moves it too.
 constexpr double leastBeigeSpread = 0.25;
-constexpr double beigeChromaRange =
-    2 * std::numbers::ln2; // the log of 4, the widest ratio of two cameras' beige chroma
+// The log of 4, the widest ratio of two cameras' beige chroma.
+constexpr double beigeChromaRange = 2 * std::numbers::ln2;
 
 std::vector<Look> otherLooks()
 {

@@ -4,7 +4,9 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,6 +17,12 @@ namespace cromohm::photo {
 inline constexpr std::array<Colour, 12> bandColours = {Colour::Black,  Colour::Brown, Colour::Red,  Colour::Orange,
                                                        Colour::Yellow, Colour::Green, Colour::Blue, Colour::Violet,
                                                        Colour::Grey,   Colour::White, Colour::Gold, Colour::Silver};
+
+// A colour's place among them, in the learnt tables.
+constexpr std::size_t bandIndexOf(Colour colour)
+{
+    return static_cast<std::size_t>(std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin());
+}
 
 // How a colour's bands look after white balance: the mean and covariance of
 // their CIE Lab colour, learnt from labelled photos.

@@ -79,8 +79,7 @@ TEST(BandColours, GoldAndSilverLookTheSameUnderEveryLook)
     ASSERT_GT(looks.size(), learnt.size());
     for (const LookTable& look : looks) {
         for (const Colour colour : {Colour::Gold, Colour::Silver}) {
-            const auto metal = static_cast<std::size_t>(std::find(bandColours.begin(), bandColours.end(), colour)
-                                                        - bandColours.begin());
+            const std::size_t metal = bandIndexOf(colour);
             EXPECT_EQ(look.table[metal].mean, learnt[0].table[metal].mean);
             EXPECT_EQ(look.table[metal].covariance, learnt[0].table[metal].covariance);
         }

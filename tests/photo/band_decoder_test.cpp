@@ -14,11 +14,6 @@ namespace {
 using cromohm::Colour;
 using namespace cromohm::photo;
 
-std::size_t indexOf(Colour colour)
-{
-    return static_cast<std::size_t>(std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin());
-}
-
 // A band twenty columns wide under this many tables, where every colour is far from likely.
 BandEvidence unlikelyBand(float begin, const cv::Vec3f& lab, std::size_t tables)
 {
@@ -33,7 +28,7 @@ BandEvidence band(float begin, const cv::Vec3f& lab, std::initializer_list<std::
 {
     BandEvidence evidence = unlikelyBand(begin, lab, 1);
     for (const auto& [colour, logLikelihood] : likely)
-        evidence.likelihood[0][indexOf(colour)] = logLikelihood;
+        evidence.likelihood[0][bandIndexOf(colour)] = logLikelihood;
     return evidence;
 }
 
@@ -125,8 +120,8 @@ BandEvidence underTwoTables(float begin, const cv::Vec3f& lab,
 {
     BandEvidence evidence = unlikelyBand(begin, lab, 2);
     for (const auto& [colour, logLikelihoods] : likely) {
-        evidence.likelihood[0][indexOf(colour)] = logLikelihoods.first;
-        evidence.likelihood[1][indexOf(colour)] = logLikelihoods.second;
+        evidence.likelihood[0][bandIndexOf(colour)] = logLikelihoods.first;
+        evidence.likelihood[1][bandIndexOf(colour)] = logLikelihoods.second;
     }
     return evidence;
 }

@@ -9,11 +9,6 @@ namespace {
 using cromohm::Colour;
 using namespace cromohm::photo;
 
-std::size_t indexOf(Colour colour)
-{
-    return static_cast<std::size_t>(std::find(bandColours.begin(), bandColours.end(), colour) - bandColours.begin());
-}
-
 // A first camera that has shown every colour, each at its own place and spread.
 CameraTable everyColourShown()
 {
@@ -36,8 +31,8 @@ CameraTable secondCamera(const CameraTable& first)
         camera.table[c].mean = {0.8 * m[0] - 5, 0.7 * m[1] + 4, 0.7 * m[2] - 6};
     }
     for (const Colour unseen : {Colour::Yellow, Colour::Gold}) {
-        camera.table[indexOf(unseen)] = {{50, 0, 0}, {400, 0, 0, 0, 400, 0, 0, 0, 400}};
-        camera.samples[indexOf(unseen)] = 1;
+        camera.table[bandIndexOf(unseen)] = {{50, 0, 0}, {400, 0, 0, 0, 400, 0, 0, 0, 400}};
+        camera.samples[bandIndexOf(unseen)] = 1;
     }
     return camera;
 }
@@ -48,8 +43,8 @@ TEST(CameraLooks, AnUnseenPigmentIsPredictedFromHowTheCameraShowsTheOthers)
     std::vector<CameraTable> cameras{first, secondCamera(first)};
     predictUnseenColours(cameras, 4);
 
-    const auto& firstYellow = first.table[indexOf(Colour::Yellow)].mean;
-    const auto& predicted = cameras[1].table[indexOf(Colour::Yellow)];
+    const auto& firstYellow = first.table[bandIndexOf(Colour::Yellow)].mean;
+    const auto& predicted = cameras[1].table[bandIndexOf(Colour::Yellow)];
     EXPECT_NEAR(predicted.mean[0], 0.8 * firstYellow[0] - 5, 0.01);
     EXPECT_NEAR(predicted.mean[1], 0.7 * firstYellow[1] + 4, 0.01);
     EXPECT_NEAR(predicted.mean[2], 0.7 * firstYellow[2] - 6, 0.01);
@@ -59,22 +54,22 @@ TEST(CameraLooks, AnUnseenPigmentIsPredictedFromHowTheCameraShowsTheOthers)
     EXPECT_NEAR(predicted.covariance[8], 8.82, 0.01);
 
     // A metal shines as the light falls: gold keeps what it had.
-    EXPECT_EQ(cameras[1].table[indexOf(Colour::Gold)].mean, (std::array<double, 3>{50, 0, 0}));
+    EXPECT_EQ(cameras[1].table[bandIndexOf(Colour::Gold)].mean, (std::array<double, 3>{50, 0, 0}));
     // What the cameras showed stays as they showed it.
-    EXPECT_EQ(cameras[0].table[indexOf(Colour::Red)].mean, first.table[indexOf(Colour::Red)].mean);
+    EXPECT_EQ(cameras[0].table[bandIndexOf(Colour::Red)].mean, first.table[bandIndexOf(Colour::Red)].mean);
 }
 
 TEST(CameraLooks, NoPredictionIsLighterThanWhite)
 {
     CameraTable first = everyColourShown();
-    first.table[indexOf(Colour::Yellow)].mean = {98, -10, 70};
+    first.table[bandIndexOf(Colour::Yellow)].mean = {98, -10, 70};
     CameraTable second = first;
     for (std::size_t c = 0; c < bandColours.size(); ++c)
         second.table[c].mean[0] = 1.3 * first.table[c].mean[0];
-    second.samples[indexOf(Colour::Yellow)] = 0;
+    second.samples[bandIndexOf(Colour::Yellow)] = 0;
     std::vector<CameraTable> cameras{first, second};
     predictUnseenColours(cameras, 4);
-    EXPECT_DOUBLE_EQ(cameras[1].table[indexOf(Colour::Yellow)].mean[0], 100.0);
+    EXPECT_DOUBLE_EQ(cameras[1].table[bandIndexOf(Colour::Yellow)].mean[0], 100.0);
 }
 
 } // namespace

@@ -49,15 +49,6 @@ constexpr double regularisation = 16.0;  // added to the covariance's diagonal: 
 constexpr std::size_t fewestSamples = 4; // below it a colour keeps its table entry, or is predicted
 constexpr std::size_t fewestBeiges = 10; // below it a camera's beige is not known
 
-std::optional<std::size_t> indexOf(Colour colour)
-{
-    for (std::size_t i = 0; i < bandColours.size(); ++i) {
-        if (bandColours[i] == colour)
-            return i;
-    }
-    return std::nullopt;
-}
-
 // Where learning starts: the colours as textbooks print them, in Lab, none
 // preferred.
 ColourTable textbookColours()
@@ -158,7 +149,7 @@ std::vector<std::pair<cv::Vec3f, std::size_t>> matched(const Example& example,
                 const std::size_t place = reversed ? example.bands.size() - 1 - (offset + i) : offset + i;
                 if (!example.known[i])
                     continue;
-                const std::size_t colour = *indexOf(*example.known[i]);
+                const std::size_t colour = bandIndexOf(*example.known[i]);
                 score += colourLikelihoods(example.bands[place], table)[colour];
                 pairs.emplace_back(example.bands[place], colour);
             }
