@@ -93,7 +93,8 @@ double endPrior(std::span<const BandEvidence> bands, float length)
 // How common a marking is, apart from its colours' fit: values of a hundred
 // megohms and more, the finest tolerances and temperature coefficients are rare;
 // four-band parts mostly carry gold or silver, five-band parts brown (1 %),
-// and red (2 %) is as seldom seen on either.
+// and red (2 %) is as seldom seen on either. Parts of 5 % and
+// coarser are mostly stocked in the E12 values, though E24 allows twice as many.
 double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, ExactValue ohms)
 {
     const std::size_t count = colours.size();
@@ -104,8 +105,8 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, Exac
     } else if (ohms >= ExactValue{1, 8}) {
         prior -= 3;
     }
+    const Colour tolerance = toleranceBand ? colours[multiplierPlace + 1] : Colour::None;
     if (toleranceBand) {
-        const Colour tolerance = colours[multiplierPlace + 1];
         const bool fourBands = count == 4;
         switch (tolerance) {
         case Colour::Gold:
@@ -127,6 +128,9 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, Exac
     }
     if (count == 6)
         prior -= 3;
+    const bool coarse = tolerance == Colour::Gold || tolerance == Colour::Silver || tolerance == Colour::None;
+    if (coarse && !inSeries(ohms, Series::E12))
+        prior -= 1.5;
     return prior;
 }
 

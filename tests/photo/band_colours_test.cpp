@@ -91,7 +91,7 @@ TEST(BandColours, GoldAndSilverLookTheSameUnderEveryLook)
 // as the camera learnt shows browns; a beige body tells which camera took them.
 TEST(BandColours, ABeigeBodyTellsHowVividTheCamerasColoursAre)
 {
-    const cv::Vec3f paleRedOrBrown(48.F, 39.F, 25.F);
+    const cv::Vec3f paleRedOrBrown(48.F, 37.F, 25.F);
     const std::vector<cv::Vec3f> labs{paleRedOrBrown, paleRedOrBrown, paleRedOrBrown, {83.F, -3.F, 24.F}};
     const std::vector<LearntCamera> learnt{{vividCamera(), {}}, {vividCamera(), {std::log(20.0), 0.1}}};
     const std::vector<LookTable> looks = underEveryLook(learnt);

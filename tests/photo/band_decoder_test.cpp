@@ -36,6 +36,7 @@ const cv::Vec3f redLab(45.F, 50.F, 35.F);
 const cv::Vec3f brownLab(32.F, 20.F, 20.F);
 const cv::Vec3f blackLab(20.F, 0.F, 0.F);
 const cv::Vec3f orangeLab(65.F, 30.F, 55.F);
+const cv::Vec3f violetLab(30.F, 25.F, -30.F);
 
 // 100 kilohms one way, 130 ohms the other: the same colours either way.
 const std::vector<Colour> hundredKilohms{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown};
@@ -57,7 +58,7 @@ std::vector<DecodedBands> readings(const cv::Vec3f& thirdLab, double thirdRed, d
 {
     const std::vector<BandEvidence> bands = {
         band(80, redLab, {{Colour::Red, -1}, {Colour::Brown, -3}}),
-        band(140, blackLab, {{Colour::Black, -1}}),
+        band(140, violetLab, {{Colour::Violet, -1}}),
         band(200, thirdLab, {{Colour::Red, thirdRed}, {Colour::Brown, thirdBrown}}),
         band(330, {60.F, 5.F, 40.F}, {{Colour::Gold, -1}}),
     };
@@ -71,22 +72,30 @@ std::vector<Colour> likeliestColours(const cv::Vec3f& thirdLab, double thirdRed,
     return found.empty() ? std::vector<Colour>{} : found.front().colours;
 }
 
+// The probability of the reading of these colours among those found, 0 where it is not one.
+double probabilityOf(const std::vector<DecodedBands>& found, const std::vector<Colour>& colours)
+{
+    const auto reading =
+        std::find_if(found.begin(), found.end(), [&](const DecodedBands& d) { return d.colours == colours; });
+    return reading == found.end() ? 0.0 : reading->probability;
+}
+
 TEST(BandDecoder, BandsThatLookUnlikeAreNotGivenOneColour)
 {
     // Alone, the third band would rather be red, as the first is; beside it, it looks another colour.
     EXPECT_EQ(likeliestColours(brownLab, -1, -2),
-              (std::vector{Colour::Red, Colour::Black, Colour::Brown, Colour::Gold}));
+              (std::vector{Colour::Red, Colour::Violet, Colour::Brown, Colour::Gold}));
 }
 
 TEST(BandDecoder, BandsThatLookAlikeAreGivenOneColour)
 {
     // Alone, the third band would rather be brown; it looks just like the red first band.
-    EXPECT_EQ(likeliestColours(redLab, -2, -1), (std::vector{Colour::Red, Colour::Black, Colour::Red, Colour::Gold}));
+    EXPECT_EQ(likeliestColours(redLab, -2, -1), (std::vector{Colour::Red, Colour::Violet, Colour::Red, Colour::Gold}));
 }
 
 TEST(BandDecoder, ReadingsSayHowWellTheirColoursFit)
 {
-    // Red, black, brown and gold: log-likelihoods -1, -1, -2 and -1.
+    // Red, violet, brown and gold: log-likelihoods -1, -1, -2 and -1.
     const std::vector<DecodedBands> found = readings(brownLab, -1, -2);
     ASSERT_FALSE(found.empty());
     EXPECT_DOUBLE_EQ(found.front().fit, -1.25);
@@ -152,14 +161,11 @@ TEST(BandDecoder, AHundredMegohmsIsRareWhateverTheBandCount)
         band(340, {40.F, 15.F, 18.F}, {{Colour::Brown, -1}}),
     };
     const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
-    const auto probabilityOf = [&](Colour fourth) {
-        const auto reading = std::find_if(found.begin(), found.end(), [&](const DecodedBands& d) {
-            return d.colours == std::vector{Colour::Brown, Colour::Red, Colour::Orange, fourth, Colour::Brown};
-        });
-        return reading == found.end() ? 0.0 : reading->probability;
+    const auto probabilityWith = [&](Colour fourth) {
+        return probabilityOf(found, std::vector{Colour::Brown, Colour::Red, Colour::Orange, fourth, Colour::Brown});
     };
-    EXPECT_GT(probabilityOf(Colour::Black), 3 * probabilityOf(Colour::Blue));
-    EXPECT_GT(probabilityOf(Colour::Blue), 0.0);
+    EXPECT_GT(probabilityWith(Colour::Black), 3 * probabilityWith(Colour::Blue));
+    EXPECT_GT(probabilityWith(Colour::Blue), 0.0);
 }
 
 TEST(BandDecoder, FiveBandsAreMostlyOnePercentParts)
@@ -174,13 +180,10 @@ TEST(BandDecoder, FiveBandsAreMostlyOnePercentParts)
         band(330, brownOrRed, {{Colour::Brown, -1}, {Colour::Red, -1}}),
     };
     const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
-    const auto probabilityOf = [&](const std::vector<Colour>& colours) {
-        const auto reading =
-            std::find_if(found.begin(), found.end(), [&](const DecodedBands& d) { return d.colours == colours; });
-        return reading == found.end() ? 0.0 : reading->probability;
-    };
-    const double oneKilohm = probabilityOf({Colour::Brown, Colour::Black, Colour::Black, Colour::Brown, Colour::Brown});
-    const double twentyKilohms = probabilityOf({Colour::Red, Colour::Black, Colour::Black, Colour::Red, Colour::Red});
+    const double oneKilohm =
+        probabilityOf(found, {Colour::Brown, Colour::Black, Colour::Black, Colour::Brown, Colour::Brown});
+    const double twentyKilohms =
+        probabilityOf(found, {Colour::Red, Colour::Black, Colour::Black, Colour::Red, Colour::Red});
     EXPECT_GT(oneKilohm, 3 * twentyKilohms);
     EXPECT_GT(twentyKilohms, 0.0);
 }
@@ -194,14 +197,29 @@ TEST(BandDecoder, TwoValueBandsWithoutAToleranceBandGiveAValueOfTheE24Series)
         band(220, brownLab, {{Colour::Brown, -1}}),
     };
     const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
-    const auto probabilityOf = [&](Colour second) {
-        const auto reading = std::find_if(found.begin(), found.end(), [&](const DecodedBands& d) {
-            return d.colours == std::vector{Colour::Orange, second, Colour::Brown};
-        });
-        return reading == found.end() ? 0.0 : reading->probability;
+    const auto probabilityWith = [&](Colour second) {
+        return probabilityOf(found, std::vector{Colour::Orange, second, Colour::Brown});
     };
-    EXPECT_GT(probabilityOf(Colour::Orange), 3 * probabilityOf(Colour::Red));
-    EXPECT_GT(probabilityOf(Colour::Red), 0.0);
+    EXPECT_GT(probabilityWith(Colour::Orange), 3 * probabilityWith(Colour::Red));
+    EXPECT_GT(probabilityWith(Colour::Red), 0.0);
+}
+
+TEST(BandDecoder, FivePercentPartsAreMostlyOfTheE12Series)
+{
+    // The first band is brown or red alike: 10 kilohms of E12, or 20 kilohms that only E24 holds.
+    const cv::Vec3f brownOrRed(25.F, 25.F, 14.F);
+    const std::vector<BandEvidence> bands = {
+        band(80, brownOrRed, {{Colour::Brown, -1}, {Colour::Red, -1}}),
+        band(140, blackLab, {{Colour::Black, -1}}),
+        band(200, orangeLab, {{Colour::Orange, -1}}),
+        band(330, {60.F, 5.F, 40.F}, {{Colour::Gold, -1}}),
+    };
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 440);
+    const auto probabilityWith = [&](Colour first) {
+        return probabilityOf(found, std::vector{first, Colour::Black, Colour::Orange, Colour::Gold});
+    };
+    EXPECT_GT(probabilityWith(Colour::Brown), 2 * probabilityWith(Colour::Red));
+    EXPECT_GT(probabilityWith(Colour::Red), 0.0);
 }
 
 TEST(BandDecoder, ACameraLessLikelyThanTheOthersCountsForLess)
