@@ -91,9 +91,10 @@ double endPrior(std::span<const BandEvidence> bands, float length)
 }
 
 // How common a marking is, apart from its colours' fit: values of a hundred
-// megohms and more, the finest tolerances and temperature coefficients are rare;
-// four-band parts mostly carry gold or silver, five-band parts brown (1 %),
-// and red (2 %) is as seldom seen on either. Parts of 5 % and
+// megohms and more, the finest tolerances and temperature coefficients are rare,
+// and the finest of all (orange, yellow, grey: 0,05 % and below) all but never
+// banded; four-band parts mostly carry gold or silver, five-band parts brown
+// (1 %), and red (2 %) is as seldom seen on either. Parts of 5 % and
 // coarser are mostly stocked in the E12 values, though E24 allows twice as many.
 double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, ExactValue ohms)
 {
@@ -120,6 +121,11 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, Exac
             break;
         case Colour::Red:
             prior -= 2.5;
+            break;
+        case Colour::Orange:
+        case Colour::Yellow:
+        case Colour::Grey:
+            prior -= 6;
             break;
         default:
             prior -= fourBands ? 5 : 3;

@@ -222,6 +222,23 @@ TEST(BandDecoder, FivePercentPartsAreMostlyOfTheE12Series)
     EXPECT_GT(probabilityWith(Colour::Red), 0.0);
 }
 
+TEST(BandDecoder, TheFinestTolerancesAreAllButNeverBanded)
+{
+    // Evenly spaced bands, either end as likely the first: read from the left, 10 kilohms
+    // with a violet (0,1 %) or a yellow (0,02 %) tolerance band; from the right, 720 or 420
+    // ohms at 1 %, values that series does not hold.
+    for (const auto& [end, fromRight] : {std::pair{Colour::Violet, false}, std::pair{Colour::Yellow, true}}) {
+        const std::vector<BandEvidence> bands = {
+            band(80, brownLab, {{Colour::Brown, -1}}),  band(140, blackLab, {{Colour::Black, -1}}),
+            band(200, blackLab, {{Colour::Black, -1}}), band(260, redLab, {{Colour::Red, -1}}),
+            band(320, violetLab, {{end, -1}}),
+        };
+        const std::vector<DecodedBands> found = decodeBands(bands, 40, 380);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().fromRight, fromRight) << cromohm::colourName(end);
+    }
+}
+
 TEST(BandDecoder, ACameraLessLikelyThanTheOthersCountsForLess)
 {
     // Under the first table the bands are 1 kilohm, under the second 4,7 kilohms, as well.
