@@ -409,6 +409,36 @@ int widestBand(const std::vector<StripBand>& bands)
     return widest * 3 / 2;
 }
 
+// A faint band (gold, silver on a light body) is sought again, more keenly, in the
+// room beyond the outer bands: the tolerance band, and below an ohm the metal
+// multiplier before it too.
+void seekFaintBands(BandProfile& profile, const Runs& runs, int length)
+{
+    constexpr int faintBandsSought = 2;
+    // Away from the rounded cap, and from the band it follows.
+    const int cap = length / 10;
+    for (int sought = 0; sought < faintBandsSought && !profile.bands.empty(); ++sought) {
+        const int nearRoom = profile.bands.front().begin - profile.bodyBegin;
+        const int farRoom = profile.bodyEnd - profile.bands.back().end;
+        const int spread = profile.bands.back().end - profile.bands.front().begin;
+        const int room = std::max(length / 8, spread / 3);
+        std::optional<StripBand> faint;
+        if (farRoom >= room && farRoom >= nearRoom) {
+            faint = runs.peak(profile.bands.back().end + 2 * runs.joinable, profile.bodyEnd - cap,
+                              widestBand(profile.bands));
+            if (faint)
+                profile.bands.push_back(*faint);
+        } else if (nearRoom >= room) {
+            faint = runs.peak(profile.bodyBegin + cap, profile.bands.front().begin - 2 * runs.joinable,
+                              widestBand(profile.bands));
+            if (faint)
+                profile.bands.insert(profile.bands.begin(), *faint);
+        }
+        if (!faint)
+            return;
+    }
+}
+
 // A lead or a lamp's reflection taken in with the body makes a run at its end far
 // wider than any band, and grey or white: the body ends where that run does. (A
 // band that ran into the shade of a rounded end keeps its colour.)
@@ -568,25 +598,7 @@ BandProfile findBands(const Body& body)
     std::vector<StripBand> over = runs.runsOver(profile.bodyBegin, profile.bodyEnd, bandDistance);
     leaveOutWhatLiesBeyond(profile, over, runs);
     profile.bands = runs.bandsAmong(std::move(over));
-    if (!profile.bands.empty()) {
-        // A faint tolerance band (gold, silver on a light body) is sought again, more
-        // keenly, in the room beyond the outer bands.
-        const int nearRoom = profile.bands.front().begin - profile.bodyBegin;
-        const int farRoom = profile.bodyEnd - profile.bands.back().end;
-        const int spread = profile.bands.back().end - profile.bands.front().begin;
-        const int room = std::max(length / 8, spread / 3);
-        // Away from the rounded cap, and from the band it follows.
-        const int cap = length / 10;
-        if (farRoom >= room && farRoom >= nearRoom) {
-            if (const auto faint = runs.peak(profile.bands.back().end + 2 * runs.joinable, profile.bodyEnd - cap,
-                                             widestBand(profile.bands)))
-                profile.bands.push_back(*faint);
-        } else if (nearRoom >= room) {
-            if (const auto faint = runs.peak(profile.bodyBegin + cap, profile.bands.front().begin - 2 * runs.joinable,
-                                             widestBand(profile.bands)))
-                profile.bands.insert(profile.bands.begin(), *faint);
-        }
-    }
+    seekFaintBands(profile, runs, length);
     return profile;
 }
 

@@ -37,6 +37,7 @@ const cv::Scalar silver(204, 217, 220);
 const cv::Scalar faintGold(216, 206, 160);
 const cv::Scalar orange(242, 149, 78);
 const cv::Scalar gold(190, 170, 110);
+const cv::Scalar white(244, 244, 240);
 
 // A lead thickened with solder where it leaves the body is taken in with it:
 // it is no band, and the body starts after it.
@@ -108,6 +109,19 @@ TEST(BandProfile, AFaintBandByTheEndOfACloseCropIsFound)
     const BandProfile profile = findBands(crop);
     ASSERT_EQ(profile.bands.size(), 4U);
     EXPECT_NEAR(profile.bands.back().begin, 404, 3);
+}
+
+// Below an ohm a faint silver multiplier comes before the faint gold tolerance
+// band: both are sought.
+TEST(BandProfile, BothFaintMetalBandsOfAPartBelowAnOhmAreFound)
+{
+    const cv::Scalar faintSilver(214, 210, 180);
+    Body crop = straightened({{55, 85, orange}, {148, 166, white}, {222, 240, faintSilver}, {396, 414, faintGold}});
+    crop.backdrop.reset();
+    const BandProfile profile = findBands(crop);
+    ASSERT_EQ(profile.bands.size(), 4U);
+    EXPECT_NEAR(profile.bands[2].begin, 222, 3);
+    EXPECT_NEAR(profile.bands[3].begin, 396, 3);
 }
 
 // Close up, wide black bands can fill more columns than any one shade of a
