@@ -94,8 +94,8 @@ double endPrior(std::span<const BandEvidence> bands, float length)
 // megohms and more, the finest tolerances and temperature coefficients are rare,
 // and the finest of all (orange, yellow, grey: 0,05 % and below) all but never
 // banded; four-band parts mostly carry gold or silver, five-band parts brown
-// (1 %), and red (2 %) is as seldom seen on either. Parts of 5 % and
-// coarser are mostly stocked in the E12 values, though E24 allows twice as many.
+// (1 %), and red (2 %) is as seldom seen on either. Parts of 5 % and coarser
+// are mostly stocked in E12 values, though E24 allows twice as many.
 double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, ExactValue ohms)
 {
     const std::size_t count = colours.size();

@@ -26,7 +26,7 @@ most_wrong=2
 # also sought with the paper made white (2026-12-18). Since a beige body's chroma
 # weighs the cameras' looks (2026-12-18), two photos fewer read right under the
 # lamp, whose light the paper does not wholly take out of the body's chroma.
-declare -A copy_floor=([cool]=215 [warm]=213 [clipping]=209 [tungsten]=205 [smaller]=216)
+declare -A copy_floor=([cool]=215 [warm]=213 [clipping]=210 [tungsten]=205 [smaller]=216)
 declare -A copy_most_wrong=([cool]=3 [warm]=2 [clipping]=1 [tungsten]=1 [smaller]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
