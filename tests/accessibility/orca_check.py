@@ -38,18 +38,31 @@ def quiet(seconds=1.0):
             return
 
 
+def answered(offset):
+    """Waits until Orca says something after an offset, then until it is quiet."""
+    deadline = time.monotonic() + LIMIT / 2
+    while os.path.getsize(SPOKEN) == offset and time.monotonic() < deadline:
+        time.sleep(0.05)
+    quiet(0.5)
+
+
 def heard(what, keys, expected, unexpected=(), one_by_one=False):
     """Presses the keys and waits until every expected text has been said;
-    one by one, each after what the one before made Orca say, where a loaded
-    machine would otherwise let Orca take them before it has moved."""
+    one by one, each after Orca has answered the one before, where a loaded
+    machine would otherwise let Orca take them before it has moved. Keys
+    pressed one by one are pressed again once where Orca did not say it all."""
     start = 0
     if keys:
         quiet()
         start = os.path.getsize(SPOKEN)
         if one_by_one:
-            for key in keys[1:]:
-                subprocess.run(["xdotool", keys[0], key], check=True)
-                quiet(0.5)
+            for _ in range(2):
+                for key in keys[1:]:
+                    offset = os.path.getsize(SPOKEN)
+                    subprocess.run(["xdotool", keys[0], key], check=True)
+                    answered(offset)
+                if all(text in spoken_since(start) for text in expected):
+                    break
         else:
             subprocess.run(["xdotool", *keys], check=True)
     pressed = time.monotonic()
