@@ -14,10 +14,11 @@ namespace cromohm::photo {
 
 namespace {
 
-// A photo is read when its likeliest value is likely enough (and so half as
-// likely again as the next), and its colours fit their statistics well enough;
-// otherwise it is "not read", with its candidates.
-constexpr double sureProbability = 0.6;
+// A photo is read when its likeliest value is likely enough (and so over twice
+// as likely as the next), and its colours fit their statistics well enough;
+// otherwise it is "not read", with its candidates. On cameras not learnt from,
+// readings less likely than this are wrong as often as right.
+constexpr double sureProbability = 0.7;
 constexpr double leastSureFit = -12.0; // mean log-likelihood of the colours, per band
 constexpr std::size_t mostBands = 9;   // more runs than this are no resistor's bands
 constexpr std::size_t candidatesKept = 4;

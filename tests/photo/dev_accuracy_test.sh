@@ -15,19 +15,17 @@ fi
 
 # Values right (two fewer than reached on 2026-12-18, for builds whose
 # arithmetic differs in the last place), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=55 [C]=61)
-most_wrong=2
-# On the copies, one fewer right than reached and no more read wrong. Since the
-# reader weighs cameras paler, more vivid, lighter or darker than those it learnt
-# from (2026-12-18), a few photos of the phone's five-band parts read wrong
-# under the cool and the warm light; under the clipping light the photos of one
-# 820 ohm part lose their gold band and turn. Under the lamp, a pale body's ends
-# come near the yellowed paper: 204 right and 7 read wrong before the body was
-# also sought with the paper made white (2026-12-18). Since a beige body's chroma
-# weighs the cameras' looks (2026-12-18), two photos fewer read right under the
-# lamp, whose light the paper does not wholly take out of the body's chroma.
-declare -A copy_floor=([cool]=215 [warm]=213 [clipping]=210 [tungsten]=205 [smaller]=216)
-declare -A copy_most_wrong=([cool]=3 [warm]=2 [clipping]=1 [tungsten]=1 [smaller]=1)
+declare -A floor=([A]=98 [B]=54 [C]=60)
+most_wrong=1
+# On the copies, one fewer right than reached and no more read wrong. Under the
+# clipping light the photos of one 820 ohm part lose their gold band; under the
+# lamp, a pale body's ends come near the yellowed paper, whose light the paper
+# does not wholly take out of the body's chroma. Since a reading is given only
+# when 70 % likely (2026-12-18), a few photos fewer read right on each copy,
+# and the phone's five-band parts under the cool and the warm light, which
+# read wrong at 60 %, are not read.
+declare -A copy_floor=([cool]=211 [warm]=211 [clipping]=206 [tungsten]=204 [smaller]=215)
+declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=1 [tungsten]=1 [smaller]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
