@@ -22,6 +22,9 @@ constexpr double sureProbability = 0.7;
 constexpr double leastSureFit = -12.0; // mean log-likelihood of the colours, per band
 constexpr std::size_t mostBands = 9;   // more runs than this are no resistor's bands
 constexpr std::size_t candidatesKept = 4;
+// Bands on a shorter body are a few pixels wide, and the camera's colour
+// sampling blends each with its neighbours.
+constexpr float fewestBodyPixels = 50.F;
 
 Point toPicture(const Body& body, float column, float row)
 {
@@ -47,6 +50,10 @@ PhotoReading readBody(const Body& body)
     PhotoReading reading;
     for (const cv::Point2f& corner : body.corners)
         reading.outline.push_back({corner.x, corner.y});
+    if (cv::norm(body.corners[2] - body.corners[1]) < fewestBodyPixels) {
+        reading.reason = "El resistor se ve demasiado pequeño en la foto: acérquese o use más resolución.";
+        return reading;
+    }
 
     const BandProfile profile = findBands(body);
     const std::span<const LookTable> looks = tablesUnderEveryLook();

@@ -164,6 +164,26 @@ TEST(PhotoReader, SaysWhenThereAreSeveral)
     EXPECT_EQ(reading.reason, "Hay varios resistores en la foto; fotografíe uno solo.");
 }
 
+// Bands a few pixels wide blend into each other on a camera's picture: so
+// small a resistor is not read, but one a little longer is.
+TEST(PhotoReader, SaysWhenTheResistorIsTooSmallToRead)
+{
+    Scene scene;
+    scene.bands = yellowVioletRedGold;
+    scene.size = {320, 240};
+    scene.bodyLength = 32;
+    const PhotoReading tooSmall = read(drawResistor(scene));
+    EXPECT_FALSE(tooSmall.sure);
+    EXPECT_TRUE(tooSmall.candidates.empty());
+    EXPECT_EQ(tooSmall.reason, "El resistor se ve demasiado pequeño en la foto: acérquese o use más resolución.");
+
+    scene.bodyLength = 64;
+    const PhotoReading readable = read(drawResistor(scene));
+    EXPECT_TRUE(readable.sure) << described(readable);
+    ASSERT_FALSE(readable.candidates.empty());
+    EXPECT_EQ(readable.candidates.front().colours, scene.bands);
+}
+
 TEST(PhotoReader, RefusesPicturesTooSmallToHoldOne)
 {
     // Too small, and so narrow that scaled to be searched it would be no pixel wide.
