@@ -266,7 +266,8 @@ struct Runs {
                     cut = x;
                 }
             }
-            if (cut < 0)
+            // Each of two bands is about as wide as the others; a narrower piece is shadow.
+            if (cut < 0 || 4 * std::min(cut - run.begin, run.end - cut) < 3 * usual)
                 continue;
             const cv::Vec3f before = mean(run.begin, cut);
             const cv::Vec3f after = mean(cut, run.end);

@@ -99,6 +99,18 @@ TEST(BandProfile, BodyBetweenCloseBandsIsNoBand)
     EXPECT_EQ(profile.bands.size(), 4U);
 }
 
+// Where a body narrows beside a band, the band's side of the neck is in shade:
+// taken in with the band, the run is twice a band's width, but the shade is
+// narrower than any band, and no band of its own.
+TEST(BandProfile, TheShadeBesideABandIsNoBandOfItsOwn)
+{
+    const cv::Scalar shade(120, 120, 128);
+    const BandProfile profile = findBands(straightened(
+        {{50, 95, brown}, {95, 115, shade}, {150, 180, black}, {220, 250, black}, {290, 320, red}, {390, 420, brown}}));
+    ASSERT_EQ(profile.bands.size(), 5U);
+    EXPECT_NEAR(profile.bands.front().begin, 50, 2);
+}
+
 // On a close crop a faint gold band can sit right by the end, where the body's
 // rounded end would be in shade: a bump that falls away again on both sides is
 // the band.
