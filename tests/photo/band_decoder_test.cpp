@@ -37,6 +37,7 @@ const cv::Vec3f brownLab(32.F, 20.F, 20.F);
 const cv::Vec3f blackLab(20.F, 0.F, 0.F);
 const cv::Vec3f orangeLab(65.F, 30.F, 55.F);
 const cv::Vec3f violetLab(30.F, 25.F, -30.F);
+const cv::Vec3f brownOrRed(25.F, 25.F, 14.F); // between the two
 
 // 100 kilohms one way, 130 ohms the other: the same colours either way.
 const std::vector<Colour> hundredKilohms{Colour::Brown, Colour::Black, Colour::Black, Colour::Orange, Colour::Brown};
@@ -171,7 +172,6 @@ TEST(BandDecoder, AHundredMegohmsIsRareWhateverTheBandCount)
 TEST(BandDecoder, FiveBandsAreMostlyOnePercentParts)
 {
     // Three alike bands that are brown or red alike: 1 kilohm at 1 %, or 20 kilohms at 2 %.
-    const cv::Vec3f brownOrRed(25.F, 25.F, 14.F);
     const std::vector<BandEvidence> bands = {
         band(80, brownOrRed, {{Colour::Brown, -1}, {Colour::Red, -1}}),
         band(130, blackLab, {{Colour::Black, -1}}),
@@ -207,7 +207,6 @@ TEST(BandDecoder, TwoValueBandsWithoutAToleranceBandGiveAValueOfTheE24Series)
 TEST(BandDecoder, FivePercentPartsAreMostlyOfTheE12Series)
 {
     // The first band is brown or red alike: 10 kilohms of E12, or 20 kilohms that only E24 holds.
-    const cv::Vec3f brownOrRed(25.F, 25.F, 14.F);
     const std::vector<BandEvidence> bands = {
         band(80, brownOrRed, {{Colour::Brown, -1}, {Colour::Red, -1}}),
         band(140, blackLab, {{Colour::Black, -1}}),
