@@ -35,6 +35,11 @@ constexpr std::array<double, 3> towardWhite = {1, 0.8, 1.2};
 constexpr double brighterCurve = 0.8;
 constexpr std::array<double, 3> colourfulnessOnABrighterCurve = {0.85, 1, 1.15};
 constexpr double otherLookPrior = 0.05;
+// The table of all the photos blends their cameras, and spreads widely: a photo
+// fits its own camera's table, or a look of one, better, but the blend's width
+// outweighed them where it was as likely (the cameras left out of learning read
+// 4 more right and 1 fewer wrong at a tenth).
+constexpr double blendPrior = 0.1;
 // No camera's beige is known closer than this, in the log of its chroma: a
 // light's colour left over after balancing moves it too.
 constexpr double leastBeigeSpread = 0.25;
@@ -86,7 +91,8 @@ std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt)
     std::vector<LookTable> result;
     if (learnt.empty())
         return result;
-    for (const LearntCamera& camera : learnt)
+    result.push_back({learnt.front().table, blendPrior, learnt.front().beige});
+    for (const LearntCamera& camera : learnt.subspan(1))
         result.push_back({camera.table, 1, camera.beige});
     for (const Look& look : otherLooks()) {
         for (const LearntCamera& camera : learnt.subspan(1)) {

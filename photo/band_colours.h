@@ -63,7 +63,7 @@ double priorGiven(const LookTable& look, std::optional<float> beigeChroma);
 // These tables, then each but the first as a camera that makes colours paler or
 // more vivid, or lighter or darker, would show them, less likely than the cameras
 // learnt from. The first is learnt from all the photos: a blend of cameras already,
-// it spreads as widely as another look would.
+// it spreads as widely as another look would, and is less likely than a camera.
 std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt);
 
 // The tables shipped with the program under every look: one learnt from all
