@@ -42,7 +42,7 @@ constexpr double otherLookPrior = 0.05;
 constexpr double blendPrior = 0.1;
 // No camera's beige is known closer than this, in the log of its chroma: a
 // light's colour left over after balancing moves it too.
-constexpr double leastBeigeSpread = 0.25;
+constexpr double leastBeigeSpread = 0.15;
 // The log of 4, the widest ratio of two cameras' beige chroma.
 constexpr double beigeChromaRange = 2 * std::numbers::ln2;
 
