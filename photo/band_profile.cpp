@@ -14,9 +14,12 @@ namespace cromohm::photo {
 
 namespace {
 
-constexpr float bandDistance = 9.F;       // Lab distance from the body that makes a band
-constexpr float maxBrightening = 1.0F;    // white balance darkens a bright reference only
-constexpr float colouredShine = 0.5F;     // saturation above which the brightest pixels are no shine
+constexpr float bandDistance = 9.F;    // Lab distance from the body that makes a band
+constexpr float maxBrightening = 1.0F; // white balance darkens a bright reference only
+// Saturations of the brightest pixels between which they are taken less and less
+// for a shine: with one edge, a photo and its recompressed copy fell either side.
+constexpr float shineSaturation = 0.35F;
+constexpr float colouredSaturation = 0.65F;
 constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
 
 float distance(const cv::Vec3f& a, const cv::Vec3f& b)
@@ -64,11 +67,13 @@ cv::Vec3f whiteGains(const Body& body)
         * (1.F / static_cast<float>(top));
     // Without a shine, the brightest pixels are the body's own colour, which
     // balancing would wash out: only their brightness is taken. A shine is
-    // far greyer, though a cool light tints one on a blue body by half.
+    // far greyer, though a cool light tints one on a blue body by half; between
+    // the two, the colour is taken in part.
     const float brightest = std::max({white[0], white[1], white[2], 20.F});
-    const float dimmest = std::min({white[0], white[1], white[2]});
-    if (brightest - dimmest > colouredShine * brightest)
-        white = {brightest, brightest, brightest};
+    const float saturation = (brightest - std::min({white[0], white[1], white[2]})) / brightest;
+    const float coloured =
+        std::clamp((saturation - shineSaturation) / (colouredSaturation - shineSaturation), 0.F, 1.F);
+    white += (cv::Vec3f(brightest, brightest, brightest) - white) * coloured;
     return greyingGains(white) * (235.F / brightest);
 }
 

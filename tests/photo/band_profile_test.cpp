@@ -156,4 +156,22 @@ TEST(BandProfile, WideBlackBandsCloseUpAreNoBody)
     EXPECT_EQ(profile.bands.size(), 3U);
 }
 
+// Close up, where the light's shine along a blue body is half grey and half
+// blue, two photos that differ by a shade there (as one and its recompressed
+// copy do) balance alike: the bands keep their colour.
+TEST(BandProfile, AShineNearlyAsBlueAsTheBodyBalancesAlike)
+{
+    const cv::Scalar blueBody(50, 90, 140);
+    std::vector<cv::Vec3f> redBands;
+    for (const cv::Scalar& shine : {cv::Scalar(96, 149, 186), cv::Scalar(90, 149, 186)}) {
+        Body crop = straightened({{0, 480, blueBody}, {100, 140, black}, {200, 240, red}, {300, 340, black}});
+        cv::rectangle(crop.strip, cv::Point(0, 0), cv::Point(479, 7), shine, cv::FILLED);
+        crop.backdrop.reset();
+        const BandProfile profile = findBands(crop);
+        ASSERT_EQ(profile.bands.size(), 3U);
+        redBands.push_back(profile.bands[1].lab);
+    }
+    EXPECT_LT(cv::norm(redBands[0] - redBands[1]), 5.0);
+}
+
 } // namespace

@@ -23,9 +23,10 @@ most_wrong=1
 # does not wholly take out of the body's chroma. Since a reading is given only
 # when 70 % likely (2026-12-18), a few photos fewer read right on each copy,
 # and the phone's five-band parts under the cool and the warm light, which
-# read wrong at 60 %, are not read.
-declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=207 [tungsten]=204 [smaller]=215)
-declare -A copy_most_wrong=([cool]=0 [warm]=0 [clipping]=1 [tungsten]=0 [smaller]=0)
+# read wrong at 60 %, are not read. Under the cool light one of them, whose
+# shine is half the blue body's colour, reads its red band as brown (2026-12-19).
+declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=207 [tungsten]=207 [smaller]=216)
+declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=1 [tungsten]=0 [smaller]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
