@@ -37,8 +37,7 @@ constexpr std::array<double, 3> colourfulnessOnABrighterCurve = {0.85, 1, 1.15};
 constexpr double otherLookPrior = 0.05;
 // The table of all the photos blends their cameras, and spreads widely: a photo
 // fits its own camera's table, or a look of one, better, but the blend's width
-// outweighed them where it was as likely (the cameras left out of learning read
-// 4 more right and 1 fewer wrong at a tenth).
+// outweighed them where it was as likely.
 constexpr double blendPrior = 0.1;
 // No camera's beige is known closer than this, in the log of its chroma: a
 // light's colour left over after balancing moves it too.

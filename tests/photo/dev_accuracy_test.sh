@@ -14,7 +14,8 @@ if [[ ! -f $photos/evaluate.py || ! -f $photos/dev/labels.tsv ]]; then
 fi
 
 # Values right (two fewer than reached on 2026-12-18, for builds whose
-# arithmetic differs in the last place), and values read wrong (one more).
+# arithmetic differs in the last place; B and C one fewer than reached since
+# 2026-12-19), and values read wrong (one more).
 declare -A floor=([A]=98 [B]=54 [C]=60)
 most_wrong=1
 # On the copies, one fewer right than reached and no more read wrong. Under the
