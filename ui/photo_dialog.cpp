@@ -11,11 +11,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <thread>
 
 namespace {
 
@@ -130,21 +129,35 @@ void PhotoDialog::readAway(std::function<cromohm::LoadedPhoto()> load)
     DarVuelta->setEnabled(false);
     setCursor(Qt::BusyCursor);
     open();
-    auto result = std::make_shared<Result>();
-    QThread* thread = QThread::create([result, load = std::move(load)] {
+    readers_.emplace_back([this, generation, load = std::move(load)] {
+        Result result;
         const cromohm::LoadedPhoto photo = load();
-        result->photo = photo.image;
-        result->reason = photo.reason;
+        result.photo = photo.image;
+        result.reason = photo.reason;
         if (photo.reason.isEmpty()) {
             cromohm::PhotoOutcome outcome = cromohm::readLoadedPhoto(photo.image);
-            result->reason = outcome.reason;
-            result->reading = std::move(outcome.reading);
+            result.reason = outcome.reason;
+            result.reading = std::move(outcome.reading);
         }
+        // Delivered to the dialog's thread, which joins this one there.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, result, reader = std::this_thread::get_id()] {
+                joinReader(reader);
+                showResult(generation, result);
+            },
+            Qt::QueuedConnection);
     });
-    // Delivered to the dialog's thread; a result that arrives after the dialog is gone goes nowhere.
-    connect(thread, &QThread::finished, this, [this, result, generation] { showResult(generation, *result); });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+}
+
+void PhotoDialog::joinReader(std::thread::id reader)
+{
+    const auto done = std::find_if(readers_.begin(), readers_.end(),
+                                   [reader](const std::jthread& thread) { return thread.get_id() == reader; });
+    if (done != readers_.end()) {
+        done->join();
+        readers_.erase(done);
+    }
 }
 
 void PhotoDialog::showResult(int generation, const Result& result)

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ui_photo_dialog.h"
 
@@ -56,6 +58,7 @@ private:
         std::optional<cromohm::photo::PhotoReading> reading;
     };
     void readAway(std::function<cromohm::LoadedPhoto()> load);
+    void joinReader(std::thread::id reader);
     void showResult(int generation, const Result& result);
     void showCandidates();
     void showChosen();
@@ -70,4 +73,8 @@ private:
     std::optional<cromohm::photo::PhotoReading> reading_;
     std::vector<cromohm::photo::PhotoCandidate> candidates_; // as listed
     cromohm::ListChoice choice_;
+    // Each reading's own thread, joined once it has delivered its result, and
+    // before anything else of the dialog goes: a thread Qt starts is never
+    // joined, and one still ending as the program ends leaves its data behind.
+    std::vector<std::jthread> readers_;
 };
