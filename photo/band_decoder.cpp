@@ -16,7 +16,7 @@ namespace {
 // A band left out is scored as if its colour were anything at all: the log
 // density of a uniform spread over the Lab colours bands have.
 constexpr double strayBandScore = -12.0;
-constexpr double outOfSeriesCost = 5.0; // a value outside the series its tolerance implies
+constexpr double outOfSeriesCost = 6.0; // a value outside the series its tolerance implies
 constexpr double clusterReward = 2.0;   // bands nearer one end, where no tolerance band was seen
 constexpr double gapWeight = 5.0;       // per unit of the log of the ratio of the tolerance gap to the first
 constexpr double gapLimit = 4.0;
@@ -90,8 +90,8 @@ double endPrior(std::span<const BandEvidence> bands, float length)
     return std::clamp(endWeight * std::log(ratio), -endLimit, endLimit);
 }
 
-// How common a marking is, apart from its colours' fit: values of a hundred
-// megohms and more, the finest tolerances and temperature coefficients are rare,
+// How common a marking is, apart from its colours' fit: values over ten
+// megohms, the finest tolerances and temperature coefficients are rare,
 // and the finest of all (orange, yellow, grey: 0,05 % and below) all but never
 // banded; four-band parts mostly carry gold or silver, five-band parts brown
 // (1 %), and red (2 %) is as seldom seen on either. Parts of 5 % and coarser
@@ -103,7 +103,7 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, Exac
     double prior = 0;
     if (ohms >= ExactValue{1, 9}) {
         prior -= 10;
-    } else if (ohms >= ExactValue{1, 8}) {
+    } else if (ohms > ExactValue{1, 7}) {
         prior -= 3;
     }
     const Colour tolerance = toleranceBand ? colours[multiplierPlace + 1] : Colour::None;
@@ -125,7 +125,7 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, Exac
         case Colour::Orange:
         case Colour::Yellow:
         case Colour::Grey:
-            prior -= 6;
+            prior -= 7;
             break;
         default:
             prior -= fourBands ? 5 : 3;

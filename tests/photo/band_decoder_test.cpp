@@ -169,6 +169,21 @@ TEST(BandDecoder, AHundredMegohmsIsRareWhateverTheBandCount)
     EXPECT_GT(probabilityWith(Colour::Blue), 0.0);
 }
 
+TEST(BandDecoder, OverTenMegohmsIsUncommonEitherWayRound)
+{
+    // Three bands in the middle of the body: 680 ohms one way, 18 megohms the other.
+    const std::vector<BandEvidence> bands = {
+        band(150, {30.F, 10.F, -40.F}, {{Colour::Blue, -1}}),
+        band(190, {50.F, 0.F, -5.F}, {{Colour::Grey, -1}}),
+        band(230, brownLab, {{Colour::Brown, -1}}),
+    };
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
+    const double sixHundredEighty = probabilityOf(found, {Colour::Blue, Colour::Grey, Colour::Brown});
+    const double eighteenMegohms = probabilityOf(found, {Colour::Brown, Colour::Grey, Colour::Blue});
+    EXPECT_GT(sixHundredEighty, 3 * eighteenMegohms);
+    EXPECT_GT(eighteenMegohms, 0.0);
+}
+
 TEST(BandDecoder, FiveBandsAreMostlyOnePercentParts)
 {
     // Three alike bands that are brown or red alike: 1 kilohm at 1 %, or 20 kilohms at 2 %.
