@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace cromohm::photo {
@@ -20,6 +21,7 @@ constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that 
 constexpr float paleBodyDistance = 7.F;  // the same, sought again for a pale body on white
 constexpr int bandClosing = 9;           // pixels of the working picture: a band's width, and more
 constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
+constexpr float clippedBackdrop = 90.F;  // and of a white one lit until it clips
 constexpr double closeCropAspect = 1.5;  // a picture at least this long may be all body
 
 struct Shape {
@@ -120,6 +122,23 @@ std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, con
     similarShapes = static_cast<int>(
         std::count_if(shapes.begin(), shapes.end(), [&](const Shape& s) { return s.area > 0.5 * shapes[0].area; }));
     return shapes[0];
+}
+
+// Whether a shape sought nearer the backdrop is more of the body than the one
+// found: longer, and no wider or as elongated; shade about the body, taken in
+// too, would leave it wider and stubbier.
+bool showsMoreOfTheBody(const Shape& nearer, const Shape& found)
+{
+    constexpr float longer = 1.1F;
+    const auto sides = [](const Shape& shape) {
+        return std::pair{std::max(shape.rect.size.width, shape.rect.size.height),
+                         std::min(shape.rect.size.width, shape.rect.size.height)};
+    };
+    const auto [nearerLong, nearerShort] = sides(nearer);
+    const auto [foundLong, foundShort] = sides(found);
+    const bool noWider = nearerShort < longer * foundShort;
+    const bool asElongated = nearerLong / nearerShort > foundLong / foundShort / longer;
+    return nearerLong > longer * foundLong && (noWider || asElongated);
 }
 
 // The rectangle's corners from one end of its long side to the other:
@@ -225,8 +244,19 @@ BodySearch findBody(const cv::Mat& rgb)
     if (aspect < 2.0) {
         shape = seek(backdropDistance);
         // A pale body under a light that clips comes nearer a white backdrop than any other.
-        if (!shape && lightBackdrop)
+        if (!shape && lightBackdrop) {
             shape = seek(paleBodyDistance);
+        } else if (shape && originalBackdrop[0] > clippedBackdrop) {
+            // Its brightest part may pass for the backdrop too, and cut the body short.
+            const cv::Mat keptMask = mask.clone();
+            const int keptSimilar = similarShapes;
+            if (const std::optional<Shape> pale = seek(paleBodyDistance); pale && showsMoreOfTheBody(*pale, *shape)) {
+                shape = pale;
+            } else {
+                mask = keptMask;
+                similarShapes = keptSimilar;
+            }
+        }
         // A light backdrop that shows a colour is a coloured mat, or white paper under a
         // strongly coloured light, which brings a pale body's ends near it: made white, the
         // paper shows the whole body, and the larger shape is taken.

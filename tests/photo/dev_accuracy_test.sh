@@ -2,8 +2,9 @@
 # The photo reader keeps what it reached on the labelled photos beside the
 # project: at least as many values right in each collection, and no more
 # values read wrong; and as much under a cool and a warm light, a cool light
-# bright enough to clip, and a lamp's strongly yellow light, on copies of those
-# photos with their colours cast, and on copies at 70 % of their size. Skipped (77) where the photos are
+# bright enough to clip, a bluish one on a white that clipped, overexposed, and
+# a lamp's strongly yellow light, on copies of those photos with their colours
+# cast, and on copies at 70 % of their size. Skipped (77) where the photos are
 # absent.
 # Usage: dev_accuracy_test.sh PROGRAM PHOTOS_FOLDER
 set -uo pipefail
@@ -26,19 +27,26 @@ most_wrong=1
 # and the phone's five-band parts under the cool and the warm light, which
 # read wrong at 60 %, are not read. Under the cool light one of them, whose
 # shine is half the blue body's colour, reads its red band as brown (2026-12-19).
-declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=207 [tungsten]=207 [smaller]=216)
-declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=1 [tungsten]=0 [smaller]=0)
+# Under a bluish light on a white that clipped, and overexposed, a pale body's
+# brightest parts near the paper: most photos of the dome-light camera that are
+# not read lose a band with them, and the board camera's glare spreads.
+declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=207 [bluish]=202 [overexposed]=130 [tungsten]=207 [smaller]=216)
+declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=1 [bluish]=2 [overexposed]=2 [tungsten]=0 [smaller]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
-# a white backdrop and the palest bodies clip; for the lamp, blue far down, as
+# a white backdrop and the palest bodies clip; for the bluish light, red down
+# and blue up on a white already clipped, which stays cyan; overexposed, all
+# raised by 30 %; for the lamp, blue far down, as
 # under tungsten, which turns a white backdrop to a colour. Smaller, as a camera of fewer
 # pixels, or one further away, would take them.
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
-    [tungsten]=-color-matrix [smaller]=-resize)
+    [bluish]=-color-matrix [overexposed]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize)
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
-    [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%")
+    [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
+    [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%")
 declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [clipping]="under a clipping light"
+    [bluish]="under a bluish light that clips" [overexposed]="overexposed"
     [tungsten]="under a lamp's yellow light"
     [smaller]="at 70 % of their size")
 
@@ -67,7 +75,7 @@ fi
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-for copy in cool warm clipping tungsten smaller; do
+for copy in cool warm clipping bluish overexposed tungsten smaller; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
     # shellcheck disable=SC2016 # the quoted script expands its own arguments
