@@ -14,8 +14,9 @@ namespace cromohm::photo {
 
 namespace {
 
-constexpr float bandDistance = 9.F;    // Lab distance from the body that makes a band
-constexpr float maxBrightening = 1.0F; // white balance darkens a bright reference only
+constexpr float bandDistance = 9.F;          // Lab distance from the body that makes a band
+constexpr float maxBrightening = 1.0F;       // white balance darkens a bright reference only
+constexpr float clippedBodyLightness = 92.F; // a body's, balanced on a white backdrop that clipped with it
 // Saturations of the brightest pixels between which they are taken less and less
 // for a shine: with one edge, a photo and its recompressed copy fell either side.
 constexpr float shineSaturation = 0.35F;
@@ -552,8 +553,9 @@ BandProfile findBands(const Body& body)
     // Most bodies are the same beige: where this one is beige, it balances the
     // colours again, for cameras whose colours the backdrop alone does not set right.
     if (isBeige(profile.bodyLab)) {
-        // Balanced on a grey backdrop, its chroma tells how vivid the camera's colours are.
-        if (body.backdrop && !colouredBackdrop(body))
+        // Balanced on a grey backdrop, its chroma tells how vivid the camera's colours
+        // are; unless it is as light as the backdrop made white, and clipped with it.
+        if (body.backdrop && !colouredBackdrop(body) && profile.bodyLab[0] < clippedBodyLightness)
             profile.beigeChroma = chroma(profile.bodyLab);
         const cv::Vec3f bodyRgb = labToRgb(profile.bodyLab);
         const cv::Vec3f beigeRgb = labToRgb(beige);

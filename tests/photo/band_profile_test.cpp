@@ -80,6 +80,18 @@ TEST(BandProfile, AWhiteBackdropUnderAStrongCastStillBalances)
     EXPECT_GT(profile.bands.front().lab[1], 35.F); // red, as under white light
 }
 
+// A beige body balanced on a grey backdrop tells how vivid the camera's colours
+// are; overexposed, it clips with the backdrop and tells nothing.
+TEST(BandProfile, ABodyClippedWithTheBackdropTellsNothingOfTheCamera)
+{
+    const std::vector<Stripe> bands{{100, 130, red}, {170, 200, red}, {240, 270, brown}, {360, 380, gold}};
+    EXPECT_TRUE(findBands(straightened(bands)).beigeChroma.has_value());
+    Body overexposed = straightened(bands);
+    overexposed.strip.convertTo(overexposed.strip, CV_8UC3, 1.3);
+    overexposed.backdrop = cv::Vec3f(255, 255, 255);
+    EXPECT_FALSE(findBands(overexposed).beigeChroma.has_value());
+}
+
 // A band that runs into the shade of a rounded end is as wide, but keeps its colour.
 TEST(BandProfile, ABandRunIntoTheShadeOfAnEndStays)
 {

@@ -20,17 +20,16 @@ fi
 declare -A floor=([A]=98 [B]=54 [C]=60)
 most_wrong=1
 # On the copies, one fewer right than reached and no more read wrong. Under the
-# clipping light the photos of one 820 ohm part lose their gold band; under the
 # lamp, a pale body's ends come near the yellowed paper, whose light the paper
 # does not wholly take out of the body's chroma. Since a reading is given only
 # when 70 % likely (2026-12-18), a few photos fewer read right on each copy,
 # and the phone's five-band parts under the cool and the warm light, which
 # read wrong at 60 %, are not read. Under the cool light one of them, whose
 # shine is half the blue body's colour, reads its red band as brown (2026-12-19).
-# Under a bluish light on a white that clipped, and overexposed, a pale body's
-# brightest parts near the paper: most photos of the dome-light camera that are
-# not read lose a band with them, and the board camera's glare spreads.
-declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=207 [bluish]=202 [overexposed]=130 [tungsten]=207 [smaller]=216)
+# Under a bluish light on a white that clipped, a pale body's brightest parts
+# near the paper: most photos of the dome-light camera that are not read lose a
+# band with them.
+declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204 [tungsten]=207 [smaller]=216)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=1 [bluish]=2 [overexposed]=2 [tungsten]=0 [smaller]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
