@@ -59,7 +59,27 @@ score() {
     python3 "$photos/evaluate.py" --labels "$1" -- "$program" --photo 2>&1
 }
 
-report=$(score "$photos/dev/labels.tsv")
+copies=$(mktemp -d)
+trap 'rm -rf "$copies"' EXIT
+copy_names=(cool warm clipping bluish overexposed tungsten smaller)
+for copy in "${copy_names[@]}"; do
+    mkdir "$copies/$copy"
+    cp "$photos/dev/labels.tsv" "$copies/$copy/"
+    # shellcheck disable=SC2016 # the quoted script expands its own arguments
+    find "$photos/dev" -maxdepth 1 -name '*.jpg' -print0 |
+        xargs -0 -P "$(nproc)" -I{} sh -c \
+            'convert "$1" "$2" "$3" -quality 90 "$4/$(basename "$1")"' sh {} \
+            "${copy_operation[$copy]}" "${copy_argument[$copy]}" \
+            "$copies/$copy"
+done
+# Each set is scored at once beside the others: the scorer reads one photo at a time.
+score "$photos/dev/labels.tsv" >"$copies/dev.report" &
+for copy in "${copy_names[@]}"; do
+    score "$copies/$copy/labels.tsv" >"$copies/$copy.report" &
+done
+wait
+
+report=$(<"$copies/dev.report")
 echo "$report"
 for set in A B C; do
     right=$(awk -v set="$set" '$1 == set && $2 ~ /^[0-9]+$/ { print $4 }' <<<"$report")
@@ -72,19 +92,9 @@ if [[ -z $wrong ]] || ((wrong > most_wrong)); then
     fail "${wrong:-no count of} values read wrong, more than $most_wrong"
 fi
 
-copies=$(mktemp -d)
-trap 'rm -rf "$copies"' EXIT
-for copy in cool warm clipping bluish overexposed tungsten smaller; do
-    mkdir "$copies/$copy"
-    cp "$photos/dev/labels.tsv" "$copies/$copy/"
-    # shellcheck disable=SC2016 # the quoted script expands its own arguments
-    find "$photos/dev" -maxdepth 1 -name '*.jpg' -print0 |
-        xargs -0 -P "$(nproc)" -I{} sh -c \
-            'convert "$1" "$2" "$3" -quality 90 "$4/$(basename "$1")"' sh {} \
-            "${copy_operation[$copy]}" "${copy_argument[$copy]}" \
-            "$copies/$copy"
+for copy in "${copy_names[@]}"; do
     said=${copy_said[$copy]}
-    report=$(score "$copies/$copy/labels.tsv")
+    report=$(<"$copies/$copy.report")
     echo "$said:"
     tail -1 <<<"$report"
     right=$(sed -n 's/.*value right: \([0-9]*\).*/\1/p' <<<"$report" | tail -1)
