@@ -4,6 +4,7 @@
 #include "band_decoder.h"
 #include "band_profile.h"
 #include "body_finder.h"
+#include "lab_colour.h"
 
 #include <opencv2/core.hpp>
 
@@ -25,6 +26,10 @@ constexpr std::size_t candidatesKept = 4;
 // Bands on a shorter body are a few pixels wide, and the camera's colour
 // sampling blends each with its neighbours.
 constexpr float fewestBodyPixels = 50.F;
+// Under a light this dim the body's lightness (bands and all) is a quarter or less
+// of a usual photo's, and each band's colour a few levels of each channel, which
+// the compression's noise decides.
+constexpr float darkestBody = 16.F;
 
 Point toPicture(const Body& body, float column, float row)
 {
@@ -52,6 +57,12 @@ PhotoReading readBody(const Body& body)
         reading.outline.push_back({corner.x, corner.y});
     if (cv::norm(body.corners[2] - body.corners[1]) < fewestBodyPixels) {
         reading.reason = "El resistor se ve demasiado pequeño en la foto: acérquese o use más resolución.";
+        return reading;
+    }
+
+    const cv::Scalar mean = cv::mean(body.strip, body.stripMask);
+    if (rgbToLab(cv::Vec3f(mean[0], mean[1], mean[2]) * (1.F / 255.F))[0] < darkestBody) {
+        reading.reason = "La foto está demasiado oscura: ilumine más el resistor.";
         return reading;
     }
 

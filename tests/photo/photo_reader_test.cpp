@@ -184,6 +184,19 @@ TEST(PhotoReader, SaysWhenTheResistorIsTooSmallToRead)
     EXPECT_EQ(readable.candidates.front().colours, scene.bands);
 }
 
+// In light so dim that each band is a few levels of each channel, the
+// compression's noise would decide its colour: such a photo is not read.
+TEST(PhotoReader, SaysWhenThePhotoIsTooDarkToRead)
+{
+    Scene scene;
+    scene.bands = yellowVioletRedGold;
+    scene.cast = {0.15, 0.15, 0.15};
+    const PhotoReading tooDark = read(drawResistor(scene));
+    EXPECT_FALSE(tooDark.sure);
+    EXPECT_TRUE(tooDark.candidates.empty());
+    EXPECT_EQ(tooDark.reason, "La foto está demasiado oscura: ilumine más el resistor.");
+}
+
 TEST(PhotoReader, RefusesPicturesTooSmallToHoldOne)
 {
     // Too small, and so narrow that scaled to be searched it would be no pixel wide.
