@@ -61,7 +61,8 @@ PhotoReading readBody(const Body& body)
     }
 
     const cv::Scalar mean = cv::mean(body.strip, body.stripMask);
-    if (rgbToLab(cv::Vec3f(mean[0], mean[1], mean[2]) * (1.F / 255.F))[0] < darkestBody) {
+    const cv::Vec3f meanRgb(static_cast<float>(mean[0]), static_cast<float>(mean[1]), static_cast<float>(mean[2]));
+    if (rgbToLab(meanRgb * (1.F / 255.F))[0] < darkestBody) {
         reading.reason = "La foto está demasiado oscura: ilumine más el resistor.";
         return reading;
     }
