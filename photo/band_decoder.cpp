@@ -14,8 +14,10 @@ namespace {
 
 // Scores are log-likelihoods; these are the priors, in the same units.
 // A band left out is scored as if its colour were anything at all: the log
-// density of a uniform spread over the Lab colours bands have.
-constexpr double strayBandScore = -12.0;
+// density of a uniform spread over the Lab colours bands have (some 100 units of
+// lightness by 66 of each colour axis; at 12, a dim gold tolerance band cost
+// more read than left out, and the rest was taken for a three-band code).
+constexpr double strayBandScore = -13.0;
 constexpr double outOfSeriesCost = 6.0; // a value outside the series its tolerance implies
 constexpr double clusterReward = 2.0;   // bands nearer one end, where no tolerance band was seen
 constexpr double gapWeight = 5.0;       // per unit of the log of the ratio of the tolerance gap to the first
