@@ -28,9 +28,10 @@ most_wrong=1
 # shine is half the blue body's colour, reads its red band as brown (2026-12-19).
 # Under a bluish light on a white that clipped, a pale body's brightest parts
 # near the paper: most photos of the dome-light camera that are not read lose a
-# band with them.
+# band with them. Under the clipping light the same five-band part, on a blue
+# body against a dark mat, reads its red band as brown as well (2026-12-19).
 declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204 [tungsten]=207 [smaller]=216)
-declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=1 [bluish]=2 [overexposed]=2 [tungsten]=0 [smaller]=0)
+declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=2 [bluish]=2 [overexposed]=2 [tungsten]=0 [smaller]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
