@@ -29,6 +29,14 @@ struct Shape {
     double area = 0;
 };
 
+// The body's shape as one search found it, the mask it was found on, and how many
+// other shapes on it look much the same.
+struct Found {
+    Shape shape;
+    cv::Mat mask;
+    int similarShapes = 0;
+};
+
 // Glare is near white whatever lies under it, and no darker than a light
 // backdrop: a pale body that a coloured light has greyed is still darker than paper.
 struct Glare {
@@ -218,12 +226,11 @@ BodySearch findBody(const cv::Mat& rgb)
     // A picture much longer than wide is a close crop: its bands would pass for bodies.
     const double aspect = static_cast<double>(std::max(rgb.cols, rgb.rows)) / std::min(rgb.cols, rgb.rows);
     // Opened wider and wider until the leads no longer join the body to whatever they touch;
-    // the largest shape found at any width is the body.
-    cv::Mat mask;
-    int similarShapes = 0;
+    // the largest shape found at any width is the body. Each width opens what the last
+    // that found a shape left.
     const auto seek = [&](float distance) {
-        std::optional<Shape> shape;
-        mask = foreground(lab, backdrop, glare, distance);
+        std::optional<Found> best;
+        cv::Mat mask = foreground(lab, backdrop, glare, distance);
         // Dark bands on a dark backdrop cut the body apart: they are closed over.
         cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {bandClosing, bandClosing}));
@@ -231,50 +238,38 @@ BodySearch findBody(const cv::Mat& rgb)
         for (const int side : {7, 11, 15}) {
             cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
             int similar = 0;
-            const std::optional<Shape> found = elongatedShape(opened, lab, glare, similar);
-            if (found && (!shape || found->area > shape->area)) {
-                shape = found;
-                similarShapes = similar;
-                opened.copyTo(mask);
+            if (const std::optional<Shape> shape = elongatedShape(opened, lab, glare, similar);
+                shape && (!best || shape->area > best->shape.area)) {
+                mask = opened.clone();
+                best = Found{*shape, mask, similar};
             }
         }
-        return shape;
+        return best;
     };
-    std::optional<Shape> shape;
+    std::optional<Found> found;
     if (aspect < 2.0) {
-        shape = seek(backdropDistance);
+        found = seek(backdropDistance);
         // A pale body under a light that clips comes nearer a white backdrop than any other.
-        if (!shape && lightBackdrop) {
-            shape = seek(paleBodyDistance);
-        } else if (shape && originalBackdrop[0] > clippedBackdrop) {
+        if (!found && lightBackdrop) {
+            found = seek(paleBodyDistance);
+        } else if (found && originalBackdrop[0] > clippedBackdrop) {
             // Its brightest part may pass for the backdrop too, and cut the body short.
-            const cv::Mat keptMask = mask.clone();
-            const int keptSimilar = similarShapes;
-            if (const std::optional<Shape> pale = seek(paleBodyDistance); pale && showsMoreOfTheBody(*pale, *shape)) {
-                shape = pale;
-            } else {
-                mask = keptMask;
-                similarShapes = keptSimilar;
-            }
+            if (std::optional<Found> pale = seek(paleBodyDistance);
+                pale && showsMoreOfTheBody(pale->shape, found->shape))
+                found = std::move(pale);
         }
         // A light backdrop that shows a colour is a coloured mat, or white paper under a
         // strongly coloured light, which brings a pale body's ends near it: made white, the
         // paper shows the whole body, and the larger shape is taken.
         if (lightBackdrop && colouredBackdrop) {
-            const cv::Mat unbalancedMask = mask.clone();
-            const int unbalancedSimilar = similarShapes;
             balanceOnBackdrop();
-            if (const std::optional<Shape> whole = seek(backdropDistance);
-                whole && (!shape || whole->area > shape->area)) {
-                shape = whole;
-            } else {
-                mask = unbalancedMask;
-                similarShapes = unbalancedSimilar;
-            }
+            if (std::optional<Found> whole = seek(backdropDistance);
+                whole && (!found || whole->shape.area > found->shape.area))
+                found = std::move(whole);
         }
     }
     BodySearch search;
-    if (!shape) {
+    if (!found) {
         if (aspect < closeCropAspect) {
             search.reason = "No se encuentra ningún resistor en la foto.";
         } else {
@@ -282,16 +277,16 @@ BodySearch findBody(const cv::Mat& rgb)
         }
         return search;
     }
-    if (similarShapes > 1) {
+    if (found->similarShapes > 1) {
         search.reason = "Hay varios resistores en la foto; fotografíe uno solo.";
         return search;
     }
-    cv::RotatedRect rect = shape->rect;
+    cv::RotatedRect rect = found->shape.rect;
     rect.center *= static_cast<float>(1.0 / scale);
     rect.size.width = static_cast<float>((rect.size.width + 4.0) / scale);
     rect.size.height = static_cast<float>((rect.size.height + 2.0) / scale);
     cv::Mat bodyMask;
-    cv::resize(mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
+    cv::resize(found->mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
     search.body = straightenedBody(rgb, alongAxis(rect), bodyMask);
     search.body->backdrop = labToRgb(originalBackdrop) * 255.F;
     search.mayBeAllBody = aspect >= closeCropAspect;
