@@ -202,12 +202,17 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         std::vector<std::size_t> allowed;
         for (std::size_t c = 0; c < bandColours.size(); ++c) {
-            if (admits(places[i], bandColours[c]) && !(i == 0 && bandColours[c] == Colour::Black))
+            const bool metal = bandColours[c] == Colour::Gold || bandColours[c] == Colour::Silver;
+            if (admits(places[i], bandColours[c]) && !(i == 0 && bandColours[c] == Colour::Black)
+                && (metal || !ordered[i].metalOnly))
                 allowed.push_back(c);
         }
         std::sort(allowed.begin(), allowed.end(), [&](std::size_t a, std::size_t b) {
             return bestLikelihood(ordered[i], a) > bestLikelihood(ordered[i], b);
         });
+        // A faint band in a place no metal takes: no reading of these bands.
+        if (allowed.empty())
+            return;
         allowed.resize(std::min(allowed.size(), coloursPerBand));
         choices.push_back(std::move(allowed));
     }
@@ -292,11 +297,16 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                                                   bands.begin() + static_cast<std::ptrdiff_t>(first + count));
                 if (fromRight) {
                     std::reverse(ordered.begin(), ordered.end());
-                    for (BandEvidence& band : ordered)
-                        band = {bodyEnd - band.end, bodyEnd - band.begin, band.likelihood, band.lab};
+                    for (BandEvidence& band : ordered) {
+                        const float begin = bodyEnd - band.end;
+                        band.end = bodyEnd - band.begin;
+                        band.begin = begin;
+                    }
                 } else {
-                    for (BandEvidence& band : ordered)
-                        band = {band.begin - bodyBegin, band.end - bodyBegin, band.likelihood, band.lab};
+                    for (BandEvidence& band : ordered) {
+                        band.begin -= bodyBegin;
+                        band.end -= bodyBegin;
+                    }
                 }
                 const DecodedBands base{{}, false, fromRight, first, count, 0};
                 // Three bands: three value bands, or a tolerance band not seen.

@@ -18,6 +18,7 @@ struct BandEvidence {
     float end = 0;
     std::vector<ColourLikelihoods> likelihood; // under each table, the same tables for every band
     cv::Vec3f lab;                             // as measured, to tell bands of one colour
+    bool metalOnly = false;                    // so faint beside the body that it can only be gold or silver
 };
 
 // How well a colour explains a band under the table that suits it best.

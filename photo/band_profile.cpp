@@ -334,8 +334,10 @@ struct Runs {
             // A band falls away on both sides; what still rises at the stretch's ends is shading.
             const bool bounded = top > from + 1 && top < to - 2;
             const int width = band.end - band.begin;
-            if (bounded && width >= narrowest && width <= widest && withColour(band, Shape::Bump))
+            if (bounded && width >= narrowest && width <= widest && withColour(band, Shape::Bump)) {
+                band.faint = true;
                 return band;
+            }
             std::fill(tried.begin() + (band.begin - from), tried.begin() + (band.end - from), true);
         }
         return std::nullopt;

@@ -11,9 +11,10 @@ namespace cromohm::photo {
 
 // A run of columns of the strip whose colour is not the body's.
 struct StripBand {
-    int begin = 0; // first column
-    int end = 0;   // one past the last
-    cv::Vec3f lab; // its colour, white-balanced, in CIE Lab
+    int begin = 0;      // first column
+    int end = 0;        // one past the last
+    cv::Vec3f lab;      // its colour, white-balanced, in CIE Lab
+    bool faint = false; // sought again, more keenly, where a gold or silver band would lie
 };
 
 struct BandProfile {

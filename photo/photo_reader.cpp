@@ -74,8 +74,8 @@ PhotoReading readBody(const Body& body)
         std::vector<ColourLikelihoods> likelihood;
         for (const LookTable& look : looks)
             likelihood.push_back(colourLikelihoods(band.lab, look.table));
-        evidence.push_back(
-            {static_cast<float>(band.begin), static_cast<float>(band.end), std::move(likelihood), band.lab});
+        evidence.push_back({static_cast<float>(band.begin), static_cast<float>(band.end), std::move(likelihood),
+                            band.lab, band.faint});
         const float middle = 0.5F * static_cast<float>(band.begin + band.end);
         reading.bands.push_back({toPicture(body, middle, 0.F),
                                  toPicture(body, middle, static_cast<float>(body.strip.rows)),

@@ -278,4 +278,26 @@ TEST(BandDecoder, ACameraLessLikelyThanTheOthersCountsForLess)
     EXPECT_NEAR(even[0].probability, even[1].probability, 0.01);
 }
 
+// A faint band beside a 100 kilohm, 5 % part's brown end, likeliest white alone: one
+// that stands out from the body is a white first band (9.1 megohms), one found only
+// where a gold or silver band was sought again is no digit.
+TEST(BandDecoder, AFaintBandIsOnlyEverAMetalOne)
+{
+    const auto likeliest = [](bool faint) {
+        std::vector<BandEvidence> bands = {
+            band(60, {90.F, -2.F, 20.F}, {{Colour::White, -1}, {Colour::Gold, -6}}),
+            band(100, brownLab, {{Colour::Brown, -1}}),
+            band(140, blackLab, {{Colour::Black, -1}}),
+            band(180, {85.F, -15.F, 65.F}, {{Colour::Yellow, -1}}),
+            band(260, {60.F, 5.F, 40.F}, {{Colour::Gold, -1}}),
+        };
+        bands.front().metalOnly = faint;
+        const std::vector<DecodedBands> found = decodeBands(bands, 40, 400);
+        return found.empty() ? std::vector<Colour>{} : found.front().colours;
+    };
+    EXPECT_EQ(likeliest(false),
+              (std::vector{Colour::White, Colour::Brown, Colour::Black, Colour::Yellow, Colour::Gold}));
+    EXPECT_EQ(likeliest(true), (std::vector{Colour::Brown, Colour::Black, Colour::Yellow, Colour::Gold}));
+}
+
 } // namespace
