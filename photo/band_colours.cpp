@@ -65,7 +65,7 @@ ColourTable underLook(const ColourTable& table, const Look& look)
 {
     ColourTable looked = table;
     for (std::size_t c = 0; c < looked.size(); ++c) {
-        if (bandColours[c] == Colour::Gold || bandColours[c] == Colour::Silver)
+        if (isMetal(bandColours[c]))
             continue;
         ColourStatistics& colour = looked[c];
         const double share = std::clamp(colour.mean[0], 1.0, 100.0) / 100;

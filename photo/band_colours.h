@@ -18,6 +18,9 @@ inline constexpr std::array<Colour, 12> bandColours = {Colour::Black,  Colour::B
                                                        Colour::Yellow, Colour::Green, Colour::Blue, Colour::Violet,
                                                        Colour::Grey,   Colour::White, Colour::Gold, Colour::Silver};
 
+// Gold and silver: metal, which shines with the light rather than showing a pigment.
+constexpr bool isMetal(Colour colour) { return colour == Colour::Gold || colour == Colour::Silver; }
+
 // A colour's place among them, in the learnt tables.
 constexpr std::size_t bandIndexOf(Colour colour)
 {

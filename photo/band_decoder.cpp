@@ -202,9 +202,9 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         std::vector<std::size_t> allowed;
         for (std::size_t c = 0; c < bandColours.size(); ++c) {
-            const bool metal = bandColours[c] == Colour::Gold || bandColours[c] == Colour::Silver;
-            if (admits(places[i], bandColours[c]) && !(i == 0 && bandColours[c] == Colour::Black)
-                && (metal || !ordered[i].metalOnly))
+            const Colour colour = bandColours[c];
+            if (admits(places[i], colour) && !(i == 0 && colour == Colour::Black)
+                && (isMetal(colour) || !ordered[i].metalOnly))
                 allowed.push_back(c);
         }
         std::sort(allowed.begin(), allowed.end(), [&](std::size_t a, std::size_t b) {
