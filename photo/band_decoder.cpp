@@ -24,12 +24,13 @@ constexpr double gapWeight = 5.0;       // per unit of the log of the ratio of t
 constexpr double gapLimit = 4.0;
 constexpr double endWeight = 1.0; // per unit of the log of the ratio of the far end's room to the near end's
 constexpr double endLimit = 2.0;
-constexpr double unlikeTwinsCost = 6.0;   // two bands alike given different colours
-constexpr float twinDistance = 8.F;       // Lab distance under which two bands look alike
-constexpr double unlikeSameCost = 2.0;    // two bands unalike given one colour
-constexpr float strangerDistance = 12.F;  // Lab distance over which two bands look unalike
-constexpr double temperature = 1.5;       // spreads the scores into probabilities
-constexpr std::size_t coloursPerBand = 4; // the likeliest colours tried for each band
+constexpr double unlikeTwinsCost = 6.0;         // two bands alike given different colours
+constexpr float twinDistance = 8.F;             // Lab distance under which two bands look alike
+constexpr double unlikeSameCost = 2.0;          // two bands unalike given one colour
+constexpr float strangerDistance = 12.F;        // Lab distance over which two bands look unalike
+constexpr double temperature = 1.5;             // spreads the scores into probabilities
+constexpr std::size_t coloursPerBand = 4;       // the likeliest colours tried for each band
+constexpr double toleranceShownShare = 1.0 / 3; // of the shown reading's probability, to show a tolerance band instead
 
 enum class Place { Digit, Multiplier, Tolerance, Coefficient };
 
@@ -329,17 +330,31 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
     // One reading per value, holding the probability of all its readings.
     std::vector<DecodedBands> result;
     std::vector<ExactValue> values;
+    std::vector<double> shown; // the probability of the reading each value shows
     std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
     for (const Scored& s : scored) {
         const double probability = std::exp((s.score - best) / temperature) / total;
         const auto same = std::find(values.begin(), values.end(), s.ohms);
         if (same == values.end()) {
             values.push_back(s.ohms);
+            shown.push_back(probability);
             result.push_back(s.reading);
             result.back().probability = probability;
-        } else {
-            result[static_cast<std::size_t>(same - values.begin())].probability += probability;
+            continue;
         }
+        const auto at = static_cast<std::size_t>(same - values.begin());
+        DecodedBands& reading = result[at];
+        // A band read as the value's tolerance band, not far less likely than left
+        // out, was seen: the reading shows it, its value as sure and as well fitting
+        // as the likelier reading made it.
+        if (!reading.toleranceBand && s.reading.toleranceBand && probability >= toleranceShownShare * shown[at]) {
+            const DecodedBands likelier = reading;
+            reading = s.reading;
+            reading.probability = likelier.probability;
+            reading.fit = likelier.fit;
+            shown[at] = probability;
+        }
+        reading.probability += probability;
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const DecodedBands& a, const DecodedBands& b) { return a.probability > b.probability; });

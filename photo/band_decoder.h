@@ -32,7 +32,8 @@ struct DecodedBands {
     std::size_t first = 0;       // the found bands it uses, from the near end
     std::size_t count = 0;
     double probability = 0;
-    double fit = 0; // the mean log-likelihood of its colours
+    double fit = 0; // the mean log-likelihood of its colours; where it only adds a tolerance band to a likelier
+                    // reading, that one's
 };
 
 // Weighs every reading of the bands (either direction; 3 to 6 bands, leaving
