@@ -249,6 +249,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             decoded.fit = fit / static_cast<double>(ordered.size());
             decoded.colours = std::move(colours);
             decoded.toleranceBand = toleranceBand;
+            decoded.inSeries = inSeriesOfItsBands;
             out.push_back({std::move(decoded), score, code.code->ohms});
         }
         std::size_t i = 0;

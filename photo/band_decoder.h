@@ -32,8 +32,10 @@ struct DecodedBands {
     std::size_t first = 0;       // the found bands it uses, from the near end
     std::size_t count = 0;
     double probability = 0;
-    double fit = 0; // the mean log-likelihood of its colours; where it only adds a tolerance band to a likelier
-                    // reading, that one's
+    // The mean log-likelihood of its colours; where it only adds a tolerance band
+    // to a likelier reading of its value, that one's.
+    double fit = 0;
+    bool inSeries = true; // its value lies in the series its tolerance implies
 };
 
 // Weighs every reading of the bands (either direction; 3 to 6 bands, leaving

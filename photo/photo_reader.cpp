@@ -102,7 +102,9 @@ PhotoReading readBody(const Body& body)
         reading.reason = "Los colores de las franjas no forman ningún código.";
         return reading;
     }
-    reading.sure = reading.candidates.front().probability >= sureProbability && decoded.front().fit >= leastSureFit;
+    // Parts are made in their series: a value outside it comes of a colour misread.
+    reading.sure = reading.candidates.front().probability >= sureProbability && decoded.front().fit >= leastSureFit
+                   && decoded.front().inSeries;
     if (!reading.sure)
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     return reading;

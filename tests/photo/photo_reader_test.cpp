@@ -145,6 +145,18 @@ TEST(PhotoReader, ABodyCutApartByBlackBandsCloseUpIsReadWhole)
     EXPECT_EQ(reading.candidates.front().colours, scene.bands);
 }
 
+// 4,4 kilohms at 5 %: no such part is made (the E24 series goes 4,3 then 4,7), so
+// the colours are taken to be misread, however clearly they show.
+TEST(PhotoReader, IsNeverSureOfAValueOutsideItsSeries)
+{
+    const std::vector<Colour> outside{Colour::Yellow, Colour::Yellow, Colour::Red, Colour::Gold};
+    const PhotoReading reading = read(drawResistor(with(outside, [](Scene&) {})));
+    EXPECT_FALSE(reading.sure) << described(reading);
+    ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+    EXPECT_EQ(reading.candidates.front().colours, outside) << described(reading);
+    EXPECT_EQ(reading.reason, "No hay certeza sobre los colores de las franjas.");
+}
+
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
 {
     const cv::Mat blank(480, 640, CV_8UC3, cv::Scalar(238, 238, 236));
