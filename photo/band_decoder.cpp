@@ -273,6 +273,19 @@ double clusterPrior(std::span<const BandEvidence> bands, float length)
     return 0;
 }
 
+// Value bands are evenly pitched: where one of three lies nearly twice as far
+// from the next as from the one before it, or more, a band between them was not
+// found (measured pitches stray less than that). Three bands are the fewest a
+// reading takes, so no other reading tells.
+bool missedBetween(std::span<const BandEvidence> bands)
+{
+    constexpr float unevenPitch = 1.8F;
+    const auto centre = [&](std::size_t i) { return (bands[i].begin + bands[i].end) / 2; };
+    const float first = std::abs(centre(1) - centre(0));
+    const float second = std::abs(centre(2) - centre(1));
+    return std::max(first, second) >= unevenPitch * std::max(std::min(first, second), 1.F);
+}
+
 } // namespace
 
 double bestLikelihood(const BandEvidence& band, std::size_t colour)
@@ -310,9 +323,10 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                         band.end -= bodyBegin;
                     }
                 }
-                const DecodedBands base{{}, false, fromRight, first, count, 0};
+                DecodedBands base{{}, false, fromRight, first, count, 0};
                 // Three bands: three value bands, or a tolerance band not seen.
                 const bool withTolerance = count >= 4;
+                base.bandMissed = !withTolerance && missedBetween(ordered);
                 const double prior = withTolerance ? gapPrior(ordered) + endPrior(ordered, bodyEnd - bodyBegin)
                                                    : clusterPrior(ordered, bodyEnd - bodyBegin);
                 scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, tablePriors, scored);
@@ -346,13 +360,14 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
         const auto at = static_cast<std::size_t>(same - values.begin());
         DecodedBands& reading = result[at];
         // A band read as the value's tolerance band, not far less likely than left
-        // out, was seen: the reading shows it, its value as sure and as well fitting
-        // as the likelier reading made it.
+        // out, was seen: the reading shows it, its value as sure, as well fitting and
+        // as whole as the likelier reading made it.
         if (!reading.toleranceBand && s.reading.toleranceBand && probability >= toleranceShownShare * shown[at]) {
             const DecodedBands likelier = reading;
             reading = s.reading;
             reading.probability = likelier.probability;
             reading.fit = likelier.fit;
+            reading.bandMissed = likelier.bandMissed;
             shown[at] = probability;
         }
         reading.probability += probability;

@@ -32,9 +32,11 @@ struct DecodedBands {
     std::size_t first = 0;       // the found bands it uses, from the near end
     std::size_t count = 0;
     double probability = 0;
-    // The mean log-likelihood of its colours; where it only adds a tolerance band
-    // to a likelier reading of its value, that one's.
+    // The mean log-likelihood of its colours, and whether a band was missed between
+    // its value bands; where it only adds a tolerance band to a likelier reading of
+    // its value, that one's.
     double fit = 0;
+    bool bandMissed = false;
     bool inSeries = true; // its value lies in the series its tolerance implies
 };
 

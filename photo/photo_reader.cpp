@@ -104,7 +104,7 @@ PhotoReading readBody(const Body& body)
     }
     // Parts are made in their series: a value outside it comes of a colour misread.
     reading.sure = reading.candidates.front().probability >= sureProbability && decoded.front().fit >= leastSureFit
-                   && decoded.front().inSeries;
+                   && decoded.front().inSeries && !decoded.front().bandMissed;
     if (!reading.sure)
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     return reading;

@@ -333,4 +333,23 @@ TEST(BandDecoder, AToleranceBandNearlyAsLikelyAsNoneIsShown)
     }
 }
 
+TEST(BandDecoder, ThreeBandsPitchedUnevenlyMissedOneBetween)
+{
+    // The second band's centre lies this far after the first's, and the third's after the second's.
+    const std::vector<std::tuple<float, float, bool>> cases = {
+        {60, 60, false}, {60, 100, false}, {100, 60, false}, {60, 120, true}, {130, 60, true}, {60, 200, true},
+    };
+    for (const auto& [first, second, missed] : cases) {
+        const std::vector<BandEvidence> bands = {
+            band(80, brownLab, {{Colour::Brown, -1}}),
+            band(80 + first, blackLab, {{Colour::Black, -1}}),
+            band(80 + first + second, redLab, {{Colour::Red, -1}}),
+        };
+        const std::vector<DecodedBands> found = decodeBands(bands, 40, 440);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().count, 3U);
+        EXPECT_EQ(found.front().bandMissed, missed) << first << " then " << second;
+    }
+}
+
 } // namespace
