@@ -102,7 +102,8 @@ PhotoReading readBody(const Body& body)
         reading.reason = "Los colores de las franjas no forman ningún código.";
         return reading;
     }
-    // Parts are made in their series: a value outside it comes of a colour misread.
+    // Parts are made in their series, a value outside it comes of a colour misread;
+    // and three bands pitched unevenly leave room for one not found.
     reading.sure = reading.candidates.front().probability >= sureProbability && decoded.front().fit >= leastSureFit
                    && decoded.front().inSeries && !decoded.front().bandMissed;
     if (!reading.sure)
