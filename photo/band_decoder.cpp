@@ -30,7 +30,7 @@ constexpr double unlikeSameCost = 2.0;          // two bands unalike given one c
 constexpr float strangerDistance = 12.F;        // Lab distance over which two bands look unalike
 constexpr double temperature = 1.5;             // spreads the scores into probabilities
 constexpr std::size_t coloursPerBand = 4;       // the likeliest colours tried for each band
-constexpr double toleranceShownShare = 1.0 / 3; // of the shown reading's probability, to show a tolerance band instead
+constexpr double toleranceShownShare = 1.0 / 3; // of a value's likeliest reading, to show its tolerance band instead
 
 enum class Place { Digit, Multiplier, Tolerance, Coefficient };
 
@@ -345,14 +345,14 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
     // One reading per value, holding the probability of all its readings.
     std::vector<DecodedBands> result;
     std::vector<ExactValue> values;
-    std::vector<double> shown; // the probability of the reading each value shows
+    std::vector<double> likeliest; // the probability of each value's likeliest reading
     std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
     for (const Scored& s : scored) {
         const double probability = std::exp((s.score - best) / temperature) / total;
         const auto same = std::find(values.begin(), values.end(), s.ohms);
         if (same == values.end()) {
             values.push_back(s.ohms);
-            shown.push_back(probability);
+            likeliest.push_back(probability);
             result.push_back(s.reading);
             result.back().probability = probability;
             continue;
@@ -362,13 +362,12 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
         // A band read as the value's tolerance band, not far less likely than left
         // out, was seen: the reading shows it, its value as sure, as well fitting and
         // as whole as the likelier reading made it.
-        if (!reading.toleranceBand && s.reading.toleranceBand && probability >= toleranceShownShare * shown[at]) {
+        if (!reading.toleranceBand && s.reading.toleranceBand && probability >= toleranceShownShare * likeliest[at]) {
             const DecodedBands likelier = reading;
             reading = s.reading;
             reading.probability = likelier.probability;
             reading.fit = likelier.fit;
             reading.bandMissed = likelier.bandMissed;
-            shown[at] = probability;
         }
         reading.probability += probability;
     }

@@ -48,8 +48,9 @@ struct DecodedBands {
 // for two value bands with no tolerance band); bands that look alike under one
 // light are taken for one colour, and bands that look unlike for two. One
 // reading per value, the likeliest first, with the probabilities of each
-// value's readings summed. How likely each table's camera is comes in
-// tablePriors (where it is empty, all are alike).
+// value's readings summed (it shows the value's likeliest reading, or one with
+// a tolerance band at least a third as likely). How likely each table's camera
+// is comes in tablePriors (where it is empty, all are alike).
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
                                       std::span<const double> tablePriors = {});
 
