@@ -393,6 +393,12 @@ struct Runs {
         // Where a lead leaves the body it shines.
         if (atAnEnd && run.lab[0] > profile.bodyLab[0] - 12.F)
             return false;
+        // A rounded end in shade takes the grey of the light around it, pale and
+        // colourless. (A silver band is as grey, but lies further in.)
+        constexpr float greyCapChroma = 12.F;
+        constexpr float greyCapLightness = 60.F;
+        if (atAnEnd && chroma(run.lab) < greyCapChroma && run.lab[0] > greyCapLightness)
+            return false;
         // A reflection on a rounded cap is the body's own colour, brighter. (A gold band
         // under a bright light can look the same, but lies further in.)
         const int capLength = (profile.bodyEnd - profile.bodyBegin) / 6;

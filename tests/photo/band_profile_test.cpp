@@ -101,6 +101,17 @@ TEST(BandProfile, ABandRunIntoTheShadeOfAnEndStays)
     EXPECT_EQ(profile.bodyBegin, 0);
 }
 
+// Under a lamp, a rounded end in shade loses the body's yellow to the grey light
+// around it; it is no band, though pale grey like a silver one.
+TEST(BandProfile, AnEndGreyedInShadeIsNoBand)
+{
+    const cv::Scalar greyedEnd(178, 182, 186);
+    const BandProfile profile = findBands(
+        straightened({{100, 127, gold}, {170, 205, red}, {245, 280, red}, {330, 357, brown}, {445, 480, greyedEnd}}));
+    ASSERT_EQ(profile.bands.size(), 4U);
+    EXPECT_NEAR(profile.bands.back().begin, 330, 2);
+}
+
 // Between two bands close together a small photo's colours bleed: the body
 // there looks a little yellower, in a sliver as wide as the gap.
 TEST(BandProfile, BodyBetweenCloseBandsIsNoBand)
