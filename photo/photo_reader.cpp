@@ -39,6 +39,14 @@ Point toPicture(const Body& body, float column, float row)
     return {p.x, p.y};
 }
 
+// A gold multiplier marks a part below ten ohms, and such parts carry a tolerance
+// band. Where none was found, the gold may be a silver multiplier that took on the
+// body's yellow: a tenfold error. (Gold is all but never taken for silver.)
+bool mayBeSilverReadAsGold(const DecodedBands& reading)
+{
+    return !reading.toleranceBand && reading.colours.back() == Colour::Gold;
+}
+
 Colour likeliestColour(const BandEvidence& band)
 {
     std::size_t best = 0;
@@ -103,9 +111,11 @@ PhotoReading readBody(const Body& body)
         return reading;
     }
     // Parts are made in their series, a value outside it comes of a colour misread;
-    // and three bands pitched unevenly leave room for one not found.
-    reading.sure = reading.candidates.front().probability >= sureProbability && decoded.front().fit >= leastSureFit
-                   && decoded.front().inSeries && !decoded.front().bandMissed;
+    // three bands pitched unevenly leave room for one not found; and three ending
+    // in gold may end in silver.
+    const DecodedBands& likeliest = decoded.front();
+    reading.sure = reading.candidates.front().probability >= sureProbability && likeliest.fit >= leastSureFit
+                   && likeliest.inSeries && !likeliest.bandMissed && !mayBeSilverReadAsGold(likeliest);
     if (!reading.sure)
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     return reading;

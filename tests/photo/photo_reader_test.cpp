@@ -157,6 +157,27 @@ TEST(PhotoReader, IsNeverSureOfAValueOutsideItsSeries)
     EXPECT_EQ(reading.reason, "No hay certeza sobre los colores de las franjas.");
 }
 
+// Below ten ohms a part carries a tolerance band. Three bands ending in gold
+// may be a silver multiplier taking on the body's yellow, with the tolerance
+// band missed: a tenfold error. Gold is all but never taken for silver, so
+// three bands ending in silver are read.
+TEST(PhotoReader, IsNeverSureOfThreeBandsEndingInGold)
+{
+    const struct {
+        std::vector<Colour> bands;
+        bool sure;
+    } cases[] = {
+        {{Colour::Orange, Colour::White, Colour::Gold}, false},
+        {{Colour::Orange, Colour::White, Colour::Silver}, true},
+    };
+    for (const auto& c : cases) {
+        const PhotoReading reading = read(drawResistor(with(c.bands, [](Scene&) {})));
+        EXPECT_EQ(reading.sure, c.sure) << described(reading);
+        ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+        EXPECT_EQ(reading.candidates.front().colours, c.bands) << described(reading);
+    }
+}
+
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
 {
     const cv::Mat blank(480, 640, CV_8UC3, cv::Scalar(238, 238, 236));
