@@ -39,9 +39,16 @@ struct Found {
 
 // Glare is near white whatever lies under it, and no darker than a light
 // backdrop: a pale body that a coloured light has greyed is still darker than paper.
+// The lighter it is, the more of a tinted lamp's colour it keeps: clipped in its
+// brightest channels, a warm lamp's reflection is cream.
 struct Glare {
     float lightness = 88.F;
-    bool operator()(const cv::Vec3f& lab) const { return lab[0] > lightness && std::hypot(lab[1], lab[2]) < 12.F; }
+    bool operator()(const cv::Vec3f& lab) const
+    {
+        constexpr float greyest = 12.F; // chroma, at the least lightness
+        constexpr float tintPerLightness = 1.F;
+        return lab[0] > lightness && std::hypot(lab[1], lab[2]) < greyest + tintPerLightness * (lab[0] - lightness);
+    }
 };
 
 Glare glareOn(const cv::Vec3f& backdrop) { return {std::max(Glare{}.lightness, backdrop[0])}; }

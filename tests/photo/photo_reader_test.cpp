@@ -1,6 +1,8 @@
 #include "drawn_resistor.h"
 #include "photo_reader.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -142,6 +144,21 @@ TEST(PhotoReader, ABodyCutApartByBlackBandsCloseUpIsReadWhole)
     const PhotoReading reading = read(photo);
     EXPECT_TRUE(reading.sure) << described(reading);
     ASSERT_FALSE(reading.candidates.empty());
+    EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+}
+
+// A warm lamp's reflection, clipped in red and green, is cream rather than
+// white: a tube's, as long as the body beside it, is no second resistor.
+TEST(PhotoReader, AWarmLampsReflectionIsNoSecondResistor)
+{
+    const Scene scene = with(yellowVioletRedGold, [](Scene& s) { s.backdrop = {115, 122, 128}; });
+    cv::Mat photo = drawResistor(scene);
+    const cv::Point centre(scene.size.width / 2, scene.size.height / 2 + 150);
+    cv::ellipse(photo, centre, cv::Size(scene.bodyLength / 2, scene.bodyLength / 8), 0, 0, 360,
+                cv::Scalar(255, 246, 207), cv::FILLED, cv::LINE_AA);
+    const PhotoReading reading = read(photo);
+    EXPECT_TRUE(reading.sure) << described(reading);
+    ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
     EXPECT_EQ(reading.candidates.front().colours, scene.bands);
 }
 
