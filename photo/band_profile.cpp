@@ -44,6 +44,15 @@ bool colouredBackdrop(const Body& body)
     return body.backdrop && !looksGrey(rgbToLab(*body.backdrop * (1.F / 255.F)));
 }
 
+// A backdrop clipped in some channels but not all has lost the light's colour in
+// those: balanced on it, the body keeps some of the light's cast.
+bool partlyClipped(const cv::Vec3f& backdrop)
+{
+    constexpr float clipped = 254.F;
+    const auto count = std::count_if(backdrop.val, backdrop.val + 3, [](float channel) { return channel >= clipped; });
+    return count > 0 && count < 3;
+}
+
 // Channel gains that make the reference white: the backdrop, or the highlights.
 cv::Vec3f whiteGains(const Body& body)
 {
@@ -563,7 +572,8 @@ BandProfile findBands(const Body& body)
     if (isBeige(profile.bodyLab)) {
         // Balanced on a grey backdrop, its chroma tells how vivid the camera's colours
         // are; unless it is as light as the backdrop made white, and clipped with it.
-        if (body.backdrop && !colouredBackdrop(body) && profile.bodyLab[0] < clippedBodyLightness)
+        if (body.backdrop && !colouredBackdrop(body) && !partlyClipped(*body.backdrop)
+            && profile.bodyLab[0] < clippedBodyLightness)
             profile.beigeChroma = chroma(profile.bodyLab);
         const cv::Vec3f bodyRgb = labToRgb(profile.bodyLab);
         const cv::Vec3f beigeRgb = labToRgb(beige);

@@ -92,6 +92,21 @@ TEST(BandProfile, ABodyClippedWithTheBackdropTellsNothingOfTheCamera)
     EXPECT_FALSE(findBands(overexposed).beigeChroma.has_value());
 }
 
+// Under a cool light a white backdrop clips in green and blue but not in red: the
+// light's blue is lost, the body keeps some of it after balancing, and its chroma
+// tells nothing of the camera. Clipped in all three, the light was white.
+TEST(BandProfile, ABackdropClippedInSomeChannelsTellsNothingOfTheCamera)
+{
+    const std::vector<Stripe> bands{{100, 130, red}, {170, 200, red}, {240, 270, brown}, {360, 380, gold}};
+    Body white = straightened(bands);
+    white.backdrop = cv::Vec3f(255, 255, 255);
+    EXPECT_TRUE(findBands(white).beigeChroma.has_value());
+    Body cool = straightened(bands);
+    cv::multiply(cool.strip, cv::Scalar(0.88, 1.0, 1.15), cool.strip);
+    cool.backdrop = cv::Vec3f(224, 255, 255);
+    EXPECT_FALSE(findBands(cool).beigeChroma.has_value());
+}
+
 // A band that runs into the shade of a rounded end is as wide, but keeps its colour.
 TEST(BandProfile, ABandRunIntoTheShadeOfAnEndStays)
 {
