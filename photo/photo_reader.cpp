@@ -112,12 +112,19 @@ PhotoReading readBody(const Body& body)
     }
     // Parts are made in their series, a value outside it comes of a colour misread;
     // three bands pitched unevenly leave room for one not found; and three ending
-    // in gold may end in silver.
+    // in gold may end in silver. Each says so, however likely the reading.
     const DecodedBands& likeliest = decoded.front();
-    reading.sure = reading.candidates.front().probability >= sureProbability && likeliest.fit >= leastSureFit
-                   && likeliest.inSeries && !likeliest.bandMissed && !mayBeSilverReadAsGold(likeliest);
-    if (!reading.sure)
+    if (reading.candidates.front().probability < sureProbability || likeliest.fit < leastSureFit) {
         reading.reason = "No hay certeza sobre los colores de las franjas.";
+    } else if (!likeliest.inSeries) {
+        reading.reason = "El valor leído no es de ninguna serie normalizada: algún color estará mal leído.";
+    } else if (likeliest.bandMissed) {
+        reading.reason = "Parece faltar una franja entre las que se ven.";
+    } else if (mayBeSilverReadAsGold(likeliest)) {
+        reading.reason = "No se ve la franja de tolerancia, y la dorada podría ser plateada.";
+    } else {
+        reading.sure = true;
+    }
     return reading;
 }
 

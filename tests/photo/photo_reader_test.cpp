@@ -171,7 +171,7 @@ TEST(PhotoReader, IsNeverSureOfAValueOutsideItsSeries)
     EXPECT_FALSE(reading.sure) << described(reading);
     ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
     EXPECT_EQ(reading.candidates.front().colours, outside) << described(reading);
-    EXPECT_EQ(reading.reason, "No hay certeza sobre los colores de las franjas.");
+    EXPECT_EQ(reading.reason, "El valor leído no es de ninguna serie normalizada: algún color estará mal leído.");
 }
 
 // Below ten ohms a part carries a tolerance band. Three bands ending in gold
@@ -183,13 +183,17 @@ TEST(PhotoReader, IsNeverSureOfThreeBandsEndingInGold)
     const struct {
         std::vector<Colour> bands;
         bool sure;
+        std::string reason;
     } cases[] = {
-        {{Colour::Orange, Colour::White, Colour::Gold}, false},
-        {{Colour::Orange, Colour::White, Colour::Silver}, true},
+        {{Colour::Orange, Colour::White, Colour::Gold},
+         false,
+         "No se ve la franja de tolerancia, y la dorada podría ser plateada."},
+        {{Colour::Orange, Colour::White, Colour::Silver}, true, ""},
     };
     for (const auto& c : cases) {
         const PhotoReading reading = read(drawResistor(with(c.bands, [](Scene&) {})));
         EXPECT_EQ(reading.sure, c.sure) << described(reading);
+        EXPECT_EQ(reading.reason, c.reason);
         ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
         EXPECT_EQ(reading.candidates.front().colours, c.bands) << described(reading);
     }
