@@ -1,6 +1,8 @@
 // Reading a photo against decoding it alone, in the same run: a 2-megapixel
 // photo (1920 x 1080) and a 12-megapixel one (4000 x 3000), JPEG-encoded from
-// resistors the tests draw, decoded as the program decodes them.
+// resistors the tests draw, decoded as the program decodes them. And the
+// decoder alone on the most bands a body may show, where it weighs the most readings.
+#include "band_decoder.h"
 #include "drawn_resistor.h"
 #include "photo_file.h"
 #include "photo_reader.h"
@@ -61,10 +63,30 @@ void decodeAndRead(benchmark::State& state, const QByteArray& (*photo)())
     }
 }
 
+// Nine bands, as a corrupt photo's stripes gave them: every reading of 3 to 6
+// of them, either way, four colours a band.
+void decodeNineBands(benchmark::State& state)
+{
+    const cv::Vec3f labs[] = {{68.3F, 61.5F, -45.4F}, {82.2F, 22.5F, -13.2F}, {88.0F, -15.5F, 83.0F},
+                              {80.7F, 4.0F, 52.0F},   {72.4F, 51.0F, -39.0F}, {72.4F, 51.0F, -39.0F},
+                              {77.9F, 29.0F, -17.4F}, {81.7F, 26.3F, -24.7F}, {77.5F, 26.2F, -3.5F}};
+    const float begins[] = {16, 45, 69, 113, 192, 233, 314, 348, 377};
+    std::vector<cromohm::photo::BandEvidence> bands;
+    for (std::size_t i = 0; i < std::size(labs); ++i) {
+        cromohm::photo::BandEvidence band{begins[i], begins[i] + 20, {}, labs[i], false};
+        for (const cromohm::photo::LookTable& look : cromohm::photo::tablesUnderEveryLook())
+            band.likelihood.push_back(cromohm::photo::colourLikelihoods(labs[i], look.table));
+        bands.push_back(std::move(band));
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cromohm::photo::decodeBands(bands, 0, 480).data());
+}
+
 BENCHMARK_CAPTURE(decodeOnly, photo_2MP, &photo2Mp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decodeAndRead, photo_2MP, &photo2Mp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decodeOnly, photo_12MP, &photo12Mp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decodeAndRead, photo_12MP, &photo12Mp)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeNineBands)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -90,8 +90,12 @@ bool inSeries(ExactValue value, Series series)
         return false;
     const auto values = threeDigitValues(series);
     const int decade = decadeOf(value);
+    // Both without trailing zeros, equal values have equal digits and exponents:
+    // this is asked for every reading of a photo's bands.
+    const ExactValue target = normalised(value);
     return std::ranges::any_of(values, [&](int candidate) {
-        return ExactValue{static_cast<std::uint64_t>(candidate), decade} == value;
+        const ExactValue inDecade = normalised({static_cast<std::uint64_t>(candidate), decade});
+        return inDecade.significand == target.significand && inDecade.exponent == target.exponent;
     });
 }
 

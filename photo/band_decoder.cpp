@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace cromohm::photo {
 
@@ -344,20 +346,22 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
 
     // One reading per value, holding the probability of all its readings.
     std::vector<DecodedBands> result;
-    std::vector<ExactValue> values;
     std::vector<double> likeliest; // the probability of each value's likeliest reading
+    // Each value's place in them, by its digits and exponent: many bands found make
+    // tens of thousands of readings.
+    std::map<std::pair<std::uint64_t, int>, std::size_t> placeOf;
     std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
     for (const Scored& s : scored) {
         const double probability = std::exp((s.score - best) / temperature) / total;
-        const auto same = std::find(values.begin(), values.end(), s.ohms);
-        if (same == values.end()) {
-            values.push_back(s.ohms);
+        const ExactValue value = normalised(s.ohms);
+        const auto [place, isNew] = placeOf.try_emplace({value.significand, value.exponent}, result.size());
+        if (isNew) {
             likeliest.push_back(probability);
             result.push_back(s.reading);
             result.back().probability = probability;
             continue;
         }
-        const auto at = static_cast<std::size_t>(same - values.begin());
+        const std::size_t at = place->second;
         DecodedBands& reading = result[at];
         // A band read as the value's tolerance band, not far less likely than left
         // out, was seen: the reading shows it, its value as sure, as well fitting and
