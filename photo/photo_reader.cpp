@@ -114,7 +114,7 @@ PhotoReading readBody(const Body& body)
     // three bands pitched unevenly leave room for one not found; and three ending
     // in gold may end in silver. Each says so, however likely the reading.
     const DecodedBands& likeliest = decoded.front();
-    if (reading.candidates.front().probability < sureProbability || likeliest.fit < leastSureFit) {
+    if (likeliest.probability < sureProbability || likeliest.fit < leastSureFit) {
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     } else if (!likeliest.inSeries) {
         reading.reason = "El valor leído no es de ninguna serie normalizada: algún color estará mal leído.";
