@@ -37,14 +37,15 @@ constexpr std::array<int, 192> e192{
 constexpr std::array allSeries{Series::E3,  Series::E6,  Series::E12, Series::E24,
                                Series::E48, Series::E96, Series::E192};
 
+// What makes the series' values three digits: those of E24 and coarser have two.
+int threeDigitScale(Series series) { return series <= Series::E24 ? 10 : 1; }
+
 // The series' values of one decade with three digits, 100 to 988.
 std::vector<int> threeDigitValues(Series series)
 {
     std::vector<int> values(seriesValues(series).begin(), seriesValues(series).end());
-    if (series <= Series::E24) {
-        for (int& value : values)
-            value *= 10;
-    }
+    for (int& value : values)
+        value *= threeDigitScale(series);
     return values;
 }
 
@@ -86,17 +87,16 @@ std::string_view seriesName(Series series)
 
 bool inSeries(ExactValue value, Series series)
 {
-    if (value.significand == 0 || significantDigits(value) > 3)
+    const int digits = significantDigits(value);
+    if (digits == 0 || digits > 3)
         return false;
-    const auto values = threeDigitValues(series);
-    const int decade = decadeOf(value);
-    // Both without trailing zeros, equal values have equal digits and exponents:
-    // this is asked for every reading of a photo's bands.
-    const ExactValue target = normalised(value);
-    return std::ranges::any_of(values, [&](int candidate) {
-        const ExactValue inDecade = normalised({static_cast<std::uint64_t>(candidate), decade});
-        return inDecade.significand == target.significand && inDecade.exponent == target.exponent;
-    });
+    // Its digits written as three, whatever its decade: asked of every reading of
+    // a photo's bands, it builds no list and compares no values.
+    auto threeDigits = static_cast<int>(normalised(value).significand);
+    for (int d = digits; d < 3; ++d)
+        threeDigits *= 10;
+    return std::ranges::any_of(seriesValues(series),
+                               [&](int candidate) { return candidate * threeDigitScale(series) == threeDigits; });
 }
 
 std::optional<Series> smallestSeries(ExactValue value)
