@@ -4,6 +4,7 @@
 #include "band_decoder.h"
 #include "band_profile.h"
 #include "body_finder.h"
+#include "exposure.h"
 #include "lab_colour.h"
 
 #include <opencv2/core.hpp>
@@ -26,9 +27,9 @@ constexpr std::size_t candidatesKept = 4;
 // Bands on a shorter body are a few pixels wide, and the camera's colour
 // sampling blends each with its neighbours.
 constexpr float fewestBodyPixels = 50.F;
-// Under a light this dim the body's lightness (bands and all) is a quarter or less
-// of a usual photo's, and each band's colour a few levels of each channel, which
-// the compression's noise decides.
+// Under a light this dim, even once the photo is brightened, the body's lightness
+// (bands and all) is a quarter or less of a usual photo's, and each band's colour
+// a few levels of each channel, which the compression's noise decides.
 constexpr float darkestBody = 16.F;
 
 Point toPicture(const Body& body, float column, float row)
@@ -138,8 +139,9 @@ PhotoReading readPhoto(const Picture& picture)
         return reading;
     }
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): read only, cv::Mat has no const view
-    const cv::Mat rgb(picture.height, picture.width, CV_8UC3, const_cast<unsigned char*>(picture.rgb),
-                      static_cast<std::size_t>(picture.stride));
+    const cv::Mat rgb =
+        exposedEnough(cv::Mat(picture.height, picture.width, CV_8UC3, const_cast<unsigned char*>(picture.rgb),
+                              static_cast<std::size_t>(picture.stride)));
     const BodySearch search = findBody(rgb);
     if (!search.body) {
         reading.reason = search.reason;

@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                              s.backdrop = {90, 90, 90};
                          })},
                     Case{"fiveBandsOnBlueInShadeAndLight", fiveBandsOnBlue([](Scene& s) { s.bodyShade = true; })},
+                    Case{"inDimLight", with(yellowVioletRedGold,
+                                            [](Scene& s) {
+                                                s.cast = {0.3, 0.3, 0.3};
+                                            })},
+                    Case{"fiveBandsOnBlueInDimLight", fiveBandsOnBlue([](Scene& s) {
+                             s.cast = {0.25, 0.25, 0.25};
+                         })},
                     Case{"warmCast", with(yellowVioletRedGold,
                                           [](Scene& s) {
                                               s.cast = {1.0, 0.9, 0.75};
@@ -238,13 +245,14 @@ TEST(PhotoReader, SaysWhenTheResistorIsTooSmallToRead)
     EXPECT_EQ(readable.candidates.front().colours, scene.bands);
 }
 
-// In light so dim that each band is a few levels of each channel, the
-// compression's noise would decide its colour: such a photo is not read.
+// In light so dim that, brightened as far as it may be, each band is a few levels
+// of each channel, the compression's noise would decide its colour: such a photo
+// is not read.
 TEST(PhotoReader, SaysWhenThePhotoIsTooDarkToRead)
 {
     Scene scene;
     scene.bands = yellowVioletRedGold;
-    scene.cast = {0.15, 0.15, 0.15};
+    scene.cast = {0.05, 0.05, 0.05};
     const PhotoReading tooDark = read(drawResistor(scene));
     EXPECT_FALSE(tooDark.sure);
     EXPECT_TRUE(tooDark.candidates.empty());

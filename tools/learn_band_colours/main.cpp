@@ -17,6 +17,7 @@
 #include "body_finder.h"
 #include "camera_looks.h"
 #include "colour_words.h"
+#include "exposure.h"
 #include "photo_file.h"
 
 #include <QDir>
@@ -114,9 +115,9 @@ std::vector<Example> examplesFrom(const QString& labelsPath)
         const cromohm::LoadedPhoto photo = cromohm::loadPhoto(path);
         if (!photo.reason.isEmpty())
             continue;
-        const cv::Mat rgb(photo.image.height(), photo.image.width(), CV_8UC3,
-                          const_cast<uchar*>(photo.image.constBits()),
-                          static_cast<std::size_t>(photo.image.bytesPerLine()));
+        const cv::Mat rgb = exposedEnough(cv::Mat(photo.image.height(), photo.image.width(), CV_8UC3,
+                                                  const_cast<uchar*>(photo.image.constBits()),
+                                                  static_cast<std::size_t>(photo.image.bytesPerLine())));
         const BodySearch search = findBody(rgb);
         if (!search.body)
             continue;
