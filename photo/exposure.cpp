@@ -9,11 +9,11 @@ namespace cromohm::photo {
 
 namespace {
 
-// Glare, a light backdrop or the body's own highlights bring a photo's brightest
-// pixels this high; in a darker one the bands' colours lie crowded at the bottom
-// of each channel, where the band finder sees no contrast and the colour table no
-// colour it knows.
-constexpr int leastBrightest = 160;
+// Glare, a light backdrop or the body's own highlights bring most photos'
+// brightest pixels this high; in a darker one the bands' colours lie crowded at
+// the bottom of each channel, where the band finder sees no contrast and the
+// colour table no colour it knows.
+constexpr int leastBrightest = 200;
 // Beyond this, brightening only magnifies the noise of a photo too dark to read.
 constexpr double mostGain = 3.0;
 constexpr double brightestShare = 0.005; // of the pixels: a speck of glare is no highlight
