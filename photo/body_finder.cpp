@@ -1,5 +1,6 @@
 #include "body_finder.h"
 
+#include "band_slant.h"
 #include "lab_colour.h"
 
 #include <opencv2/imgproc.hpp>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -14,15 +16,16 @@ namespace cromohm::photo {
 
 namespace {
 
-constexpr int workingSide = 480;         // the body is sought on a picture this long
-constexpr int narrowestSide = 16;        // and at least this wide
-constexpr int stripLength = 480;         // and read along a strip this long, whatever its size
-constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that is no longer backdrop
-constexpr float paleBodyDistance = 7.F;  // the same, sought again for a pale body on white
-constexpr int bandClosing = 9;           // pixels of the working picture: a band's width, and more
-constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
-constexpr float clippedBackdrop = 90.F;  // and of a white one lit until it clips
-constexpr double closeCropAspect = 1.5;  // a picture at least this long may be all body
+constexpr int workingSide = 480;          // the body is sought on a picture this long
+constexpr int narrowestSide = 16;         // and at least this wide
+constexpr int stripLength = 480;          // and read along a strip this long, whatever its size
+constexpr float backdropDistance = 14.F;  // Lab distance from the backdrop that is no longer backdrop
+constexpr float paleBodyDistance = 7.F;   // the same, sought again for a pale body on white
+constexpr int bandClosing = 9;            // pixels of the working picture: a band's width, and more
+constexpr float paleBackdrop = 60.F;      // the least lightness of a backdrop taken for white
+constexpr float clippedBackdrop = 90.F;   // and of a white one lit until it clips
+constexpr double closeCropAspect = 1.5;   // a picture at least this long may be all body
+constexpr double turnedStripWidth = 0.35; // of its shorter side: a turned body's strip, clear of its sides
 
 struct Shape {
     cv::RotatedRect rect;
@@ -302,8 +305,19 @@ BodySearch findBody(const cv::Mat& rgb)
 
 Body wholePicture(const cv::Mat& rgb)
 {
-    const cv::RotatedRect whole({static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F},
-                                {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
+    const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
+    cv::RotatedRect whole(centre, {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
+    if (const double slant = bodySlant(rgb); slant != 0) {
+        // A body turned in the crop: a strip along it, through the middle and as long as
+        // the picture is along it there; the corners it takes beyond repeat the edge.
+        const double radians = std::abs(slant) * std::numbers::pi / 180.0;
+        const double longer = std::max(rgb.cols, rgb.rows);
+        const double shorter = std::min(rgb.cols, rgb.rows);
+        const double along = std::min(longer / std::cos(radians), shorter / std::sin(radians));
+        const double angle = rgb.rows > rgb.cols ? 90.0 + slant : slant;
+        whole = cv::RotatedRect(centre, {static_cast<float>(along), static_cast<float>(shorter * turnedStripWidth)},
+                                static_cast<float>(angle));
+    }
     return straightenedBody(rgb, alongAxis(whole), cv::Mat(rgb.size(), CV_8U, cv::Scalar(255)));
 }
 
