@@ -68,8 +68,8 @@ double bodySlant(const cv::Mat& rgb)
     const double scale = std::min(1.0, static_cast<double>(workingSide) / std::max(rgb.cols, rgb.rows));
     cv::Mat small;
     cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
-    const bool portrait = rgb.rows > rgb.cols;
-    if (portrait)
+    // Upright, the picture is laid on its side: the slant is the same from its longer side.
+    if (rgb.rows > rgb.cols)
         cv::rotate(small, small, cv::ROTATE_90_CLOCKWISE);
     cv::Mat lab;
     small.convertTo(lab, CV_32FC3, 1.0 / 255.0);
@@ -88,8 +88,7 @@ double bodySlant(const cv::Mat& rgb)
     }
     if (std::abs(best) < leastSlant || std::abs(best) >= widestSlant || sharpest < leastGain * level)
         return 0;
-    // Turned back from the portrait picture's quarter turn.
-    return portrait ? -best : best;
+    return best;
 }
 
 } // namespace cromohm::photo
