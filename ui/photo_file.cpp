@@ -18,6 +18,9 @@ LoadedPhoto refused(const QString& reason) { return {QImage(), reason}; }
 LoadedPhoto decode(QImageReader& reader)
 {
     reader.setDecideFormatFromContent(true);
+    // A phone stores a photo taken upright as it lay on the sensor, with a note to
+    // turn it: shown as the camera meant.
+    reader.setAutoTransform(true);
     QImageReader::setAllocationLimit(allocationLimitMiB);
     if (!reader.canRead())
         return refused(QStringLiteral("No es una imagen que se pueda leer (JPEG, PNG, BMP o WebP)."));
