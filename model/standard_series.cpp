@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace cromohm {
@@ -87,13 +88,13 @@ std::string_view seriesName(Series series)
 
 bool inSeries(ExactValue value, Series series)
 {
-    const int digits = significantDigits(value);
-    if (digits == 0 || digits > 3)
-        return false;
     // Its digits written as three, whatever its decade: asked of every reading of
     // a photo's bands, it builds no list and compares no values.
-    auto threeDigits = static_cast<int>(normalised(value).significand);
-    for (int d = digits; d < 3; ++d)
+    const std::uint64_t significand = normalised(value).significand;
+    if (significand == 0 || significand > 999)
+        return false;
+    auto threeDigits = static_cast<int>(significand);
+    while (threeDigits < 100)
         threeDigits *= 10;
     return std::ranges::any_of(seriesValues(series),
                                [&](int candidate) { return candidate * threeDigitScale(series) == threeDigits; });
