@@ -129,6 +129,18 @@ PhotoReading readBody(const Body& body)
     return reading;
 }
 
+// A sure reading before an unsure one, and of two alike the one whose likeliest
+// value is likelier: unsure, the candidates to choose from are the better ones.
+bool readsBetter(const PhotoReading& one, const PhotoReading& than)
+{
+    if (one.sure != than.sure)
+        return one.sure;
+    const auto likeliest = [](const PhotoReading& r) {
+        return r.candidates.empty() ? 0.0 : r.candidates.front().probability;
+    };
+    return likeliest(one) > likeliest(than);
+}
+
 } // namespace
 
 PhotoReading readPhoto(const Picture& picture)
@@ -153,8 +165,7 @@ PhotoReading readPhoto(const Picture& picture)
     // surer reading kept.
     if (search.mayBeAllBody) {
         PhotoReading whole = readBody(wholePicture(rgb));
-        if (whole.sure
-            && (!reading.sure || whole.candidates.front().probability > reading.candidates.front().probability))
+        if (readsBetter(whole, reading))
             return whole;
     }
     return reading;

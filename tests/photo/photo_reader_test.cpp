@@ -138,20 +138,39 @@ INSTANTIATE_TEST_SUITE_P(
                                           })}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
-// Close up on a dark desk, wide black bands cut the body in pieces that the desk
-// shows between: a picture that may be all body is read whole as well.
-TEST(PhotoReader, ABodyCutApartByBlackBandsCloseUpIsReadWhole)
+// Close up on a dark desk, five bands on a blue body, cropped to the body's length.
+cv::Mat closeUpOnADarkDesk(const std::vector<Colour>& bands)
 {
-    const Scene scene = fiveBandsOnBlue([](Scene& s) {
+    const Scene scene = fiveBandsOnBlue([&](Scene& s) {
+        s.bands = bands;
         s.backdrop = {28, 28, 32};
         s.bodyLength = 1100;
         s.size = {1280, 720};
     });
-    const cv::Mat photo = drawResistor(scene)(cv::Rect(90, 360 - 290, 1100, 580)).clone();
-    const PhotoReading reading = read(photo);
+    return drawResistor(scene)(cv::Rect(90, 360 - 290, 1100, 580)).clone();
+}
+
+// Wide black bands cut the body in pieces that the desk shows between: a
+// picture that may be all body is read whole as well.
+TEST(PhotoReader, ABodyCutApartByBlackBandsCloseUpIsReadWhole)
+{
+    const std::vector<Colour> bands{Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown};
+    const PhotoReading reading = read(closeUpOnADarkDesk(bands));
     EXPECT_TRUE(reading.sure) << described(reading);
     ASSERT_FALSE(reading.candidates.empty());
-    EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+    EXPECT_EQ(reading.candidates.front().colours, bands);
+}
+
+// 50 kilohms at 1 %, a value outside its series: read whole it is unsure, with
+// candidates to choose from, where the piece the desk cuts out shows no bands
+// at all. The candidates are offered.
+TEST(PhotoReader, AnUnsureCloseUpCutApartOffersTheWholeBodysCandidates)
+{
+    const std::vector<Colour> bands{Colour::Green, Colour::Black, Colour::Black, Colour::Red, Colour::Brown};
+    const PhotoReading reading = read(closeUpOnADarkDesk(bands));
+    EXPECT_FALSE(reading.sure) << described(reading);
+    ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+    EXPECT_EQ(reading.candidates.front().colours, bands) << described(reading);
 }
 
 // A warm lamp's reflection, clipped in red and green, is cream rather than
