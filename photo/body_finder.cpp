@@ -159,6 +159,20 @@ bool showsMoreOfTheBody(const Shape& nearer, const Shape& found)
     return nearerLong > longer * foundLong && (noWider || asElongated);
 }
 
+// Whether a shape opened wider is the body found without a stub of lead. The
+// closing joins a compressed photo's blotches about a lead into a stub as thick
+// as a band, which lengthens the shape; an opening wide enough to cut it off
+// leaves the body shorter but its whole width, and nearly all its area.
+bool cutsOffALead(const Shape& wider, const Shape& found)
+{
+    constexpr double mostAreaCut = 0.1;
+    constexpr float widthKept = 0.98F;
+    const auto longSide = [](const Shape& shape) { return std::max(shape.rect.size.width, shape.rect.size.height); };
+    const auto shortSide = [](const Shape& shape) { return std::min(shape.rect.size.width, shape.rect.size.height); };
+    return wider.area >= (1 - mostAreaCut) * found.area && longSide(wider) < longSide(found)
+           && shortSide(wider) >= widthKept * shortSide(found);
+}
+
 // The rectangle's corners from one end of its long side to the other:
 // near-left, near-right, far-right, far-left.
 std::array<cv::Point2f, 4> alongAxis(const cv::RotatedRect& rect)
@@ -249,7 +263,7 @@ BodySearch findBody(const cv::Mat& rgb)
             cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
             int similar = 0;
             if (const std::optional<Shape> shape = elongatedShape(opened, lab, glare, similar);
-                shape && (!best || shape->area > best->shape.area)) {
+                shape && (!best || shape->area > best->shape.area || cutsOffALead(*shape, best->shape))) {
                 mask = opened.clone();
                 best = Found{*shape, mask, similar};
             }

@@ -26,7 +26,7 @@ constexpr std::size_t mostBands = 9;   // more runs than this are no resistor's 
 constexpr std::size_t candidatesKept = 4;
 // Bands on a shorter body are a few pixels wide, and the camera's colour
 // sampling blends each with its neighbours.
-constexpr float fewestBodyPixels = 50.F;
+constexpr float fewestBodyPixels = 45.F;
 // Under a light this dim, even once the photo is brightened, the body's lightness
 // (bands and all) is a quarter or less of a usual photo's, and each band's colour
 // a few levels of each channel, which the compression's noise decides.

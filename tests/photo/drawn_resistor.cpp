@@ -56,6 +56,12 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
     const cv::Point2d leadStart = centre - along * length * 1.4;
     const cv::Point2d leadEnd = centre + along * length * 1.4;
     cv::line(canvas, leadStart, leadEnd, cv::Scalar(150, 150, 155), std::max(2, scene.bodyLength / 60), cv::LINE_AA);
+    if (scene.leadStubs) {
+        for (const double end : {-1.0, 1.0}) {
+            cv::line(canvas, centre + along * (end * length * 0.5), centre + along * (end * length * 0.67),
+                     cv::Scalar(150, 150, 155), cvRound(width / 4), cv::LINE_AA);
+        }
+    }
     cv::fillConvexPoly(canvas, quad(0.0, 1.0, width * 0.42), body, cv::LINE_AA, 4);
     cv::fillConvexPoly(canvas, quad(0.0, 0.3, width * 0.5), body, cv::LINE_AA, 4);
     cv::fillConvexPoly(canvas, quad(0.7, 1.0, width * 0.5), body, cv::LINE_AA, 4);

@@ -24,6 +24,7 @@ struct Scene {
     bool bodyShade = false;  // the body's own colour in shade and in more light between bands
     bool lampSpots = false;  // a lamp's small reflections on the body's middle, between the bands
     bool dust = false;       // thin dark marks across the body, and each band's shaded side, as a close-up shows them
+    bool leadStubs = false;  // the leads a band thick near the body, as a compressed photo's blotches leave them
     cv::Size size{1280, 720};
 };
 

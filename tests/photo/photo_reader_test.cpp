@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -171,6 +172,27 @@ TEST(PhotoReader, AnUnsureCloseUpCutApartOffersTheWholeBodysCandidates)
     EXPECT_FALSE(reading.sure) << described(reading);
     ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
     EXPECT_EQ(reading.candidates.front().colours, bands) << described(reading);
+}
+
+// The outline is the body's, without the stubs of lead, and the bands are read
+// along it. Taken in, the stubs stretch the strip by a third; in a compressed
+// photo the body's rounded ends, seen against the backdrop within it, pass for bands.
+TEST(PhotoReader, OutlinesTheBodyWithoutStubsOfLead)
+{
+    for (const double angle : {0.0, 30.0}) {
+        const Scene scene = with(yellowVioletRedGold, [&](Scene& s) {
+            s.leadStubs = true;
+            s.angle = angle;
+        });
+        const PhotoReading reading = read(drawResistor(scene));
+        ASSERT_EQ(reading.outline.size(), 4U) << reading.reason;
+        const double length =
+            std::hypot(reading.outline[2].x - reading.outline[1].x, reading.outline[2].y - reading.outline[1].y);
+        EXPECT_NEAR(length, scene.bodyLength, 0.1 * scene.bodyLength) << "turned " << angle;
+        EXPECT_TRUE(reading.sure) << described(reading);
+        ASSERT_FALSE(reading.candidates.empty());
+        EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+    }
 }
 
 // A warm lamp's reflection, clipped in red and green, is cream rather than
