@@ -32,9 +32,9 @@ most_wrong=1
 # band with them. Under the clipping light the same five-band part, on a blue
 # body against a dark mat, reads its red band as brown as well (2026-12-19).
 declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204
-    [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=216 [turned]=211)
+    [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=216 [turned]=211 [compressed]=208)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=2 [bluish]=2 [overexposed]=2
-    [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=2)
+    [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=2 [compressed]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
@@ -45,18 +45,19 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=2 [bluish]=2 [overexpos
 # far down, as under tungsten, which turns a white backdrop to a colour.
 # Smaller, as a camera of fewer pixels, or one further away, would take them.
 # Turned by 15 degrees, as a close-up taken aslant, the corners filled with
-# the picture's own edges.
+# the picture's own edges. Compressed again at a JPEG quality of 35, as a
+# photo sent on by a messaging service is.
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
     [bluish]=-color-matrix [overexposed]=-color-matrix [underexposed]=-color-matrix
-    [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT")
+    [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality)
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
     [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
-    [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15")
+    [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35)
 declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [clipping]="under a clipping light"
     [bluish]="under a bluish light that clips" [overexposed]="overexposed" [underexposed]="underexposed"
     [dim]="under a dim warm light" [tungsten]="under a lamp's yellow light"
-    [smaller]="at 70 % of their size" [turned]="turned by 15 degrees")
+    [smaller]="at 70 % of their size" [turned]="turned by 15 degrees" [compressed]="compressed at quality 35")
 
 failures=0
 fail() {
@@ -70,7 +71,7 @@ score() {
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-copy_names=(cool warm clipping bluish overexposed underexposed dim tungsten smaller turned)
+copy_names=(cool warm clipping bluish overexposed underexposed dim tungsten smaller turned compressed)
 for copy in "${copy_names[@]}"; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
@@ -78,7 +79,7 @@ for copy in "${copy_names[@]}"; do
     # shellcheck disable=SC2016 # the quoted script expands its own arguments
     find "$photos/dev" -maxdepth 1 -name '*.jpg' -print0 |
         xargs -0 -P "$(nproc)" -I{} sh -c \
-            'photo=$1 folder=$2; shift 2; convert "$photo" "$@" -quality 90 "$folder/$(basename "$photo")"' \
+            'photo=$1 folder=$2; shift 2; convert "$photo" -quality 90 "$@" "$folder/$(basename "$photo")"' \
             sh {} "$copies/$copy" "${operation[@]}" "${copy_argument[$copy]}" ||
         fail "the copies ${copy_said[$copy]} could not be made"
 done
