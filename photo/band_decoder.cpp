@@ -196,6 +196,21 @@ double mixedFit(const std::vector<double>& fits, std::span<const double> priors)
     return best + std::log(sum / total);
 }
 
+// Value bands are evenly pitched: where one of three lies nearly twice as far
+// from the next as from the one before it, or more, a band between them was not
+// found (measured pitches stray less than that). Three bands are the fewest a
+// reading takes, so no other reading tells; and four ending in a tolerance band
+// of a colour, as five-band parts carry, are mostly a five-band part's with one
+// of its value bands not found.
+bool missedBetween(std::span<const BandEvidence> bands)
+{
+    constexpr float unevenPitch = 1.8F;
+    const auto centre = [&](std::size_t i) { return (bands[i].begin + bands[i].end) / 2; };
+    const float first = std::abs(centre(1) - centre(0));
+    const float second = std::abs(centre(2) - centre(1));
+    return std::max(first, second) >= unevenPitch * std::max(std::min(first, second), 1.F);
+}
+
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
                    const DecodedBands& base, double prior, std::span<const double> tablePriors,
@@ -220,6 +235,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
         choices.push_back(std::move(allowed));
     }
     const std::vector<TellingPair> pairs = tellingPairs(ordered);
+    const bool unevenValueBands = ordered.size() == 4 && missedBetween(ordered.first(3));
     const std::size_t tables = ordered.front().likelihood.size();
     std::vector<double> fits(tables);
     std::vector<std::size_t> pick(ordered.size(), 0);
@@ -252,6 +268,8 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             decoded.colours = std::move(colours);
             decoded.toleranceBand = toleranceBand;
             decoded.inSeries = inSeriesOfItsBands;
+            decoded.bandMissed =
+                decoded.bandMissed || (unevenValueBands && toleranceBand && !isMetal(decoded.colours.back()));
             out.push_back({std::move(decoded), score, code.code->ohms});
         }
         std::size_t i = 0;
@@ -273,19 +291,6 @@ double clusterPrior(std::span<const BandEvidence> bands, float length)
     if (lead > 1.5F * trail)
         return -clusterReward;
     return 0;
-}
-
-// Value bands are evenly pitched: where one of three lies nearly twice as far
-// from the next as from the one before it, or more, a band between them was not
-// found (measured pitches stray less than that). Three bands are the fewest a
-// reading takes, so no other reading tells.
-bool missedBetween(std::span<const BandEvidence> bands)
-{
-    constexpr float unevenPitch = 1.8F;
-    const auto centre = [&](std::size_t i) { return (bands[i].begin + bands[i].end) / 2; };
-    const float first = std::abs(centre(1) - centre(0));
-    const float second = std::abs(centre(2) - centre(1));
-    return std::max(first, second) >= unevenPitch * std::max(std::min(first, second), 1.F);
 }
 
 } // namespace

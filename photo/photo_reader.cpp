@@ -112,7 +112,7 @@ PhotoReading readBody(const Body& body)
         return reading;
     }
     // Parts are made in their series, a value outside it comes of a colour misread;
-    // three bands pitched unevenly leave room for one not found; and three ending
+    // value bands pitched unevenly leave room for one not found; and three ending
     // in gold may end in silver. Each says so, however likely the reading.
     const DecodedBands& likeliest = decoded.front();
     if (likeliest.probability < sureProbability || likeliest.fit < leastSureFit) {

@@ -352,4 +352,31 @@ TEST(BandDecoder, ThreeBandsPitchedUnevenlyMissedOneBetween)
     }
 }
 
+// Four bands ending in brown, a five-band part's tolerance band, with the third
+// twice as far from the second as the second from the first: a value band
+// between them was not found. Evenly pitched, or ending in gold as a four-band
+// part does, none was.
+TEST(BandDecoder, FourBandsPitchedUnevenlyEndingInAColouredToleranceBandMissedOne)
+{
+    const cv::Vec3f goldLab(80.F, -3.F, 25.F);
+    const struct {
+        Colour tolerance;
+        float second; // how far the third band's centre lies after the second's
+        bool missed;
+    } cases[] = {{Colour::Brown, 120, true}, {Colour::Brown, 60, false}, {Colour::Gold, 120, false}};
+    for (const auto& c : cases) {
+        const std::vector<BandEvidence> bands = {
+            band(60, brownLab, {{Colour::Brown, -1}}),
+            band(120, blackLab, {{Colour::Black, -1}}),
+            band(120 + c.second, orangeLab, {{Colour::Orange, -1}}),
+            band(220 + c.second, c.tolerance == Colour::Gold ? goldLab : brownLab, {{c.tolerance, -1}}),
+        };
+        const std::vector<DecodedBands> found = decodeBands(bands, 40, 440);
+        ASSERT_FALSE(found.empty());
+        const std::vector<Colour> expected{Colour::Brown, Colour::Black, Colour::Orange, c.tolerance};
+        EXPECT_EQ(found.front().colours, expected) << c.second;
+        EXPECT_EQ(found.front().bandMissed, c.missed) << colourName(c.tolerance) << ", " << c.second;
+    }
+}
+
 } // namespace

@@ -34,7 +34,7 @@ most_wrong=1
 declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204
     [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=216 [turned]=211 [compressed]=208)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=2 [bluish]=2 [overexposed]=2
-    [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=2 [compressed]=1)
+    [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=1 [compressed]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
