@@ -162,7 +162,8 @@ bool showsMoreOfTheBody(const Shape& nearer, const Shape& found)
 // Whether a shape opened wider is the body found without a stub of lead. The
 // closing joins a compressed photo's blotches about a lead into a stub as thick
 // as a band, which lengthens the shape; an opening wide enough to cut it off
-// leaves the body shorter but its whole width, and nearly all its area.
+// leaves the body shorter but its whole width, and nearly all its area. One
+// that only trims the tips of the body's rounded ends is taken as well.
 bool cutsOffALead(const Shape& wider, const Shape& found)
 {
     constexpr double mostAreaCut = 0.1;
