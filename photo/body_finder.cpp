@@ -263,10 +263,17 @@ BodySearch findBody(const cv::Mat& rgb)
         for (const int side : {7, 11, 15}) {
             cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
             int similar = 0;
-            if (const std::optional<Shape> shape = elongatedShape(opened, lab, glare, similar);
-                shape && (!best || shape->area > best->shape.area || cutsOffALead(*shape, best->shape))) {
+            const std::optional<Shape> shape = elongatedShape(opened, lab, glare, similar);
+            if (!shape)
+                continue;
+            if (!best || shape->area > best->shape.area) {
                 mask = opened.clone();
                 best = Found{*shape, mask, similar};
+            } else if (cutsOffALead(*shape, best->shape)) {
+                // The same body, outlined closer: a blotch the wider opening leaves
+                // elongated is no second resistor where the narrower found none.
+                mask = opened.clone();
+                best = Found{*shape, mask, std::min(similar, best->similarShapes)};
             }
         }
         return best;

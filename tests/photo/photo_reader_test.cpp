@@ -195,6 +195,26 @@ TEST(PhotoReader, OutlinesTheBodyWithoutStubsOfLead)
     }
 }
 
+// Cut off the stubs, the body is the same resistor, however the wider opening
+// shows a dark blotch beside it: crossed by a thick line, the blotch is no
+// resistor's shape until that opening takes the line away.
+TEST(PhotoReader, ABodyOutlinedWithoutItsStubsIsStillTheOnlyResistor)
+{
+    const Scene scene = with(yellowVioletRedGold, [](Scene& s) {
+        s.leadStubs = true;
+        s.bodyLength = 150;
+        s.size = {480, 270};
+    });
+    cv::Mat photo = drawResistor(scene);
+    const cv::Scalar blotch(90, 90, 90);
+    cv::ellipse(photo, cv::Point(110, 215), cv::Size(60, 18), 0, 0, 360, blotch, cv::FILLED, cv::LINE_AA);
+    cv::line(photo, cv::Point(110, 170), cv::Point(110, 260), blotch, 12, cv::LINE_AA);
+    const PhotoReading reading = read(photo);
+    EXPECT_TRUE(reading.sure) << described(reading);
+    ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+    EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+}
+
 // A warm lamp's reflection, clipped in red and green, is cream rather than
 // white: a tube's, as long as the body beside it, is no second resistor.
 TEST(PhotoReader, AWarmLampsReflectionIsNoSecondResistor)
