@@ -235,7 +235,8 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
         choices.push_back(std::move(allowed));
     }
     const std::vector<TellingPair> pairs = tellingPairs(ordered);
-    const bool unevenValueBands = ordered.size() == 4 && missedBetween(ordered.first(3));
+    // Three value bands are the first three of a reading of three or four.
+    const bool unevenValueBands = ordered.size() <= 4 && missedBetween(ordered.first(3));
     const std::size_t tables = ordered.front().likelihood.size();
     std::vector<double> fits(tables);
     std::vector<std::size_t> pick(ordered.size(), 0);
@@ -268,8 +269,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             decoded.colours = std::move(colours);
             decoded.toleranceBand = toleranceBand;
             decoded.inSeries = inSeriesOfItsBands;
-            decoded.bandMissed =
-                decoded.bandMissed || (unevenValueBands && toleranceBand && !isMetal(decoded.colours.back()));
+            decoded.bandMissed = unevenValueBands && (!toleranceBand || !isMetal(decoded.colours.back()));
             out.push_back({std::move(decoded), score, code.code->ohms});
         }
         std::size_t i = 0;
@@ -333,7 +333,6 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                 DecodedBands base{{}, false, fromRight, first, count, 0};
                 // Three bands: three value bands, or a tolerance band not seen.
                 const bool withTolerance = count >= 4;
-                base.bandMissed = !withTolerance && missedBetween(ordered);
                 const double prior = withTolerance ? gapPrior(ordered) + endPrior(ordered, bodyEnd - bodyBegin)
                                                    : clusterPrior(ordered, bodyEnd - bodyBegin);
                 scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, tablePriors, scored);

@@ -32,6 +32,12 @@ struct Shape {
     double area = 0;
 };
 
+// A rectangle's long side, then its short one.
+std::pair<float, float> sidesOf(const cv::RotatedRect& rect)
+{
+    return {std::max(rect.size.width, rect.size.height), std::min(rect.size.width, rect.size.height)};
+}
+
 // The body's shape as one search found it, the mask it was found on, and how many
 // other shapes on it look much the same.
 struct Found {
@@ -127,8 +133,7 @@ std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, con
         if (glare * 5 > static_cast<long>(points.size()))
             continue;
         const cv::RotatedRect rect = cv::minAreaRect(points);
-        const float longSide = std::max(rect.size.width, rect.size.height);
-        const float shortSide = std::min(rect.size.width, rect.size.height);
+        const auto [longSide, shortSide] = sidesOf(rect);
         const double fill = area / static_cast<double>(longSide * shortSide);
         if (shortSide < 4.F || longSide / shortSide < 1.7F || longSide / shortSide > 8.F || fill < 0.55)
             continue;
@@ -148,12 +153,8 @@ std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, con
 bool showsMoreOfTheBody(const Shape& nearer, const Shape& found)
 {
     constexpr float longer = 1.1F;
-    const auto sides = [](const Shape& shape) {
-        return std::pair{std::max(shape.rect.size.width, shape.rect.size.height),
-                         std::min(shape.rect.size.width, shape.rect.size.height)};
-    };
-    const auto [nearerLong, nearerShort] = sides(nearer);
-    const auto [foundLong, foundShort] = sides(found);
+    const auto [nearerLong, nearerShort] = sidesOf(nearer.rect);
+    const auto [foundLong, foundShort] = sidesOf(found.rect);
     const bool noWider = nearerShort < longer * foundShort;
     const bool asElongated = nearerLong / nearerShort > foundLong / foundShort / longer;
     return nearerLong > longer * foundLong && (noWider || asElongated);
@@ -168,10 +169,10 @@ bool cutsOffALead(const Shape& wider, const Shape& found)
 {
     constexpr double mostAreaCut = 0.1;
     constexpr float widthKept = 0.98F;
-    const auto longSide = [](const Shape& shape) { return std::max(shape.rect.size.width, shape.rect.size.height); };
-    const auto shortSide = [](const Shape& shape) { return std::min(shape.rect.size.width, shape.rect.size.height); };
-    return wider.area >= (1 - mostAreaCut) * found.area && longSide(wider) < longSide(found)
-           && shortSide(wider) >= widthKept * shortSide(found);
+    const auto [widerLong, widerShort] = sidesOf(wider.rect);
+    const auto [foundLong, foundShort] = sidesOf(found.rect);
+    return wider.area >= (1 - mostAreaCut) * found.area && widerLong < foundLong
+           && widerShort >= widthKept * foundShort;
 }
 
 // The rectangle's corners from one end of its long side to the other:
