@@ -237,16 +237,17 @@ struct Runs {
         return widths[widths.size() / 2];
     }
 
-    // Between two bands no further apart than a band is wide, a small photo's colours
-    // bleed: the body there looks a little off, in a faint sliver half as wide as a band or less.
+    // Beside a band, a small photo's colours bleed and a compressed one's ring: the
+    // body there looks a little off, in a faint sliver half as wide as a band or less.
     void leaveOutSlivers(std::vector<StripBand>& bands) const
     {
         const int usual = usualWidth(bands);
+        const int near = usual * 3 / 2;
         const auto sliver = [&](std::size_t i) {
             const StripBand& band = bands[i];
-            const bool squeezed = i > 0 && i + 1 < bands.size() && (band.begin - bands[i - 1].end) <= usual
-                                  && (bands[i + 1].begin - band.end) <= usual;
-            return squeezed && 2 * (band.end - band.begin) <= usual
+            const bool besideABand = (i > 0 && band.begin - bands[i - 1].end <= near)
+                                     || (i + 1 < bands.size() && bands[i + 1].begin - band.end <= near);
+            return besideABand && 2 * (band.end - band.begin) <= usual
                    && distance(band.lab, profile.bodyLab) < 2.F * bandDistance;
         };
         std::vector<StripBand> kept;

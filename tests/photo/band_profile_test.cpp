@@ -127,14 +127,25 @@ TEST(BandProfile, AnEndGreyedInShadeIsNoBand)
     EXPECT_NEAR(profile.bands.back().begin, 330, 2);
 }
 
-// Between two bands close together a small photo's colours bleed: the body
-// there looks a little yellower, in a sliver as wide as the gap.
-TEST(BandProfile, BodyBetweenCloseBandsIsNoBand)
+// Beside a band a small photo's colours bleed, and a compressed one's ring: the
+// body there looks a little yellower, in a sliver half as wide as a band or less.
+TEST(BandProfile, AFaintSliverBesideABandIsNoBand)
 {
     const cv::Scalar yellowerBody(232, 222, 160);
-    const BandProfile profile = findBands(straightened(
-        {{100, 126, brown}, {132, 140, yellowerBody}, {146, 172, black}, {230, 256, orange}, {360, 380, gold}}));
-    EXPECT_EQ(profile.bands.size(), 4U);
+    struct Case {
+        const char* where;
+        std::vector<Stripe> stripes;
+    };
+    const Case cases[] = {
+        {"between two close bands",
+         {{100, 126, brown}, {132, 140, yellowerBody}, {146, 172, black}, {230, 256, orange}, {360, 380, gold}}},
+        {"a band's width and a third from one band, far from the other",
+         {{100, 126, brown}, {140, 166, black}, {222, 228, yellowerBody}, {262, 288, silver}, {380, 400, gold}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(findBands(straightened(c.stripes)).bands.size(), 4U);
+    }
 }
 
 // Where a body narrows beside a band, the band's side of the neck is in shade:
