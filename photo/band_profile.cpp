@@ -221,15 +221,18 @@ struct Runs {
         return runs;
     }
 
-    // The median width of the runs wide enough to be bands (specks of noise would
-    // halve it), or 0 where there are none.
+    // The median width of the runs wide enough to be bands, or 0 where there are
+    // none: specks of noise would halve it, and so would a compressed photo's
+    // slivers of ringing, narrow and faint.
     int usualWidth(const std::vector<StripBand>& runs) const
     {
         std::vector<int> widths;
         widths.reserve(runs.size());
         for (const StripBand& run : runs) {
-            if (run.end - run.begin >= narrowest)
-                widths.push_back(run.end - run.begin);
+            const int width = run.end - run.begin;
+            const bool sliver = width < 2 * narrowest && furthest(run) < 2.F * bandDistance;
+            if (width >= narrowest && !sliver)
+                widths.push_back(width);
         }
         if (widths.empty())
             return 0;
@@ -304,6 +307,12 @@ struct Runs {
         const float share = towardPiece.dot(towardBand) / std::max(towardBand.dot(towardBand), 1.F);
         const cv::Vec3f off = towardPiece - towardBand * share;
         return share > 0.2F && share < 0.9F && std::sqrt(off.dot(off)) < offTheMix;
+    }
+
+    // How far the run's column furthest from the body's colour lies from it.
+    float furthest(const StripBand& run) const
+    {
+        return *std::max_element(away.begin() + run.begin, away.begin() + run.end);
     }
 
     cv::Vec3f mean(int from, int to) const

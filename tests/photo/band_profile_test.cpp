@@ -150,14 +150,23 @@ TEST(BandProfile, AFaintSliverBesideABandIsNoBand)
 
 // Where a body narrows beside a band, the band's side of the neck is in shade:
 // taken in with the band, the run is twice a band's width, but the shade is
-// narrower than any band, and no band of its own.
+// narrower than any band, and no band of its own. A compressed photo's slivers
+// of ringing, narrower still, leave the usual width of a band as it was.
 TEST(BandProfile, TheShadeBesideABandIsNoBandOfItsOwn)
 {
     const cv::Scalar shade(120, 120, 128);
-    const BandProfile profile = findBands(straightened(
-        {{50, 95, brown}, {95, 115, shade}, {150, 180, black}, {220, 250, black}, {290, 320, red}, {390, 420, brown}}));
-    ASSERT_EQ(profile.bands.size(), 5U);
-    EXPECT_NEAR(profile.bands.front().begin, 50, 2);
+    const cv::Scalar yellowerBody(232, 222, 160);
+    const std::vector<Stripe> bands = {{50, 95, brown},   {95, 115, shade}, {150, 180, black},
+                                       {220, 250, black}, {290, 320, red},  {390, 420, brown}};
+    std::vector<Stripe> ringing = bands;
+    for (const int sliver : {125, 195, 265, 335, 360, 440})
+        ringing.push_back({sliver, sliver + 7, yellowerBody});
+    for (const std::vector<Stripe>& stripes : {bands, ringing}) {
+        SCOPED_TRACE(stripes.size() == bands.size() ? "alone" : "among slivers of ringing");
+        const BandProfile profile = findBands(straightened(stripes));
+        ASSERT_EQ(profile.bands.size(), 5U);
+        EXPECT_NEAR(profile.bands.front().begin, 50, 2);
+    }
 }
 
 // On a close crop a faint gold band can sit right by the end, where the body's
