@@ -100,7 +100,8 @@ double endPrior(std::span<const BandEvidence> bands, float length)
 // and the finest of all (orange, yellow, grey: 0,05 % and below) all but never
 // banded; four-band parts mostly carry gold or silver, five-band parts brown
 // (1 %), and red (2 %) is as seldom seen on either. Parts of 5 % and coarser
-// are mostly stocked in E12 values, though E24 allows twice as many.
+// are mostly stocked in E12 values, though E24 allows twice as many. Parts
+// below ten ohms, with a gold or silver multiplier, carry a tolerance band.
 double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, ExactValue ohms)
 {
     const std::size_t count = colours.size();
@@ -139,6 +140,8 @@ double markingPrior(const std::vector<Colour>& colours, bool toleranceBand, Exac
     }
     if (count == 6)
         prior -= 3;
+    if (!toleranceBand && isMetal(colours.back()))
+        prior -= 1;
     const bool coarse = tolerance == Colour::Gold || tolerance == Colour::Silver || tolerance == Colour::None;
     if (coarse && !inSeries(ohms, Series::E12))
         prior -= 1.5;
@@ -376,6 +379,9 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
             reading.probability = likelier.probability;
             reading.fit = likelier.fit;
             reading.bandMissed = likelier.bandMissed;
+        } else if (reading.toleranceBand && !s.reading.toleranceBand) {
+            // The same value without its tolerance band: a pale band fits no worse for being read.
+            reading.fit = std::max(reading.fit, s.reading.fit);
         }
         reading.probability += probability;
     }

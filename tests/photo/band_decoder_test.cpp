@@ -304,16 +304,18 @@ TEST(BandDecoder, AToleranceBandNearlyAsLikelyAsNoneIsShown)
 {
     // Red, violet and silver near one end, and a band beyond them that fits gold this
     // well: left out, it costs 13 and the three bands gain 2 for the room they leave, the
-    // tolerance band's; read, the far end's room is worth 1.37. So the three bands
-    // alone score -14, and with the gold band -1.63 plus its fit; scores apart by d are
-    // exp(-d / 1.5) as likely, and a tolerance band a third as likely is shown.
+    // tolerance band's, but lose 1 as a part below an ohm without one; read, the far
+    // end's room is worth 1.37. So the three bands alone score -15, and with the gold
+    // band -1.63 plus its fit; scores apart by d are exp(-d / 1.5) as likely, and a
+    // tolerance band a third as likely is shown.
     const std::vector<Colour> threeBands{Colour::Red, Colour::Violet, Colour::Silver};
     const std::vector<Colour> withGold{Colour::Red, Colour::Violet, Colour::Silver, Colour::Gold};
     const std::vector<std::tuple<double, std::vector<Colour>>> cases = {
-        {-13.4, withGold},   // 1.03 below: half as likely
-        {-13.9, withGold},   // 1.53 below: 0.36 as likely
-        {-14.2, threeBands}, // 1.83 below: 0.30 as likely
-        {-16.0, threeBands}, // 3.63 below: a tenth
+        {-12.0, withGold},   // 1.37 above: likelier
+        {-14.4, withGold},   // 1.03 below: half as likely
+        {-14.9, withGold},   // 1.53 below: 0.36 as likely
+        {-15.2, threeBands}, // 1.83 below: 0.30 as likely
+        {-17.0, threeBands}, // 3.63 below: a tenth
     };
     for (const auto& [goldFit, shown] : cases) {
         const std::vector<BandEvidence> bands = {
@@ -327,7 +329,7 @@ TEST(BandDecoder, AToleranceBandNearlyAsLikelyAsNoneIsShown)
         EXPECT_EQ(found.front().colours, shown) << goldFit;
         EXPECT_EQ(found.front().toleranceBand, shown.size() == 4) << goldFit;
         // Either way the value holds the probability of both readings, the only two,
-        // and fits as well as the likelier: red, violet and silver fit at -1 each.
+        // and fits as well as the better fitting: red, violet and silver fit at -1 each.
         EXPECT_NEAR(found.front().probability, 1.0, 1e-3) << goldFit;
         EXPECT_DOUBLE_EQ(found.front().fit, -1.0) << goldFit;
     }
