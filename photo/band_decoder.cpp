@@ -380,7 +380,8 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
             reading.fit = likelier.fit;
             reading.bandMissed = likelier.bandMissed;
         } else if (reading.toleranceBand && !s.reading.toleranceBand) {
-            // The same value without its tolerance band: a pale band fits no worse for being read.
+            // The same value with its tolerance band left out: a pale tolerance band
+            // makes the value no less sure for being read.
             reading.fit = std::max(reading.fit, s.reading.fit);
         }
         reading.probability += probability;
