@@ -267,14 +267,13 @@ BodySearch findBody(const cv::Mat& rgb)
             const std::optional<Shape> shape = elongatedShape(opened, lab, glare, similar);
             if (!shape)
                 continue;
-            if (!best || shape->area > best->shape.area) {
+            const bool larger = !best || shape->area > best->shape.area;
+            if (larger || cutsOffALead(*shape, best->shape)) {
+                // A larger shape, or the same body outlined closer; then a blotch the wider
+                // opening leaves elongated is no second resistor where the narrower found none.
+                const int similarShapes = larger ? similar : std::min(similar, best->similarShapes);
                 mask = opened.clone();
-                best = Found{*shape, mask, similar};
-            } else if (cutsOffALead(*shape, best->shape)) {
-                // The same body, outlined closer: a blotch the wider opening leaves
-                // elongated is no second resistor where the narrower found none.
-                mask = opened.clone();
-                best = Found{*shape, mask, std::min(similar, best->similarShapes)};
+                best = Found{*shape, mask, similarShapes};
             }
         }
         return best;
