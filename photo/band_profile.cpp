@@ -350,8 +350,9 @@ struct Runs {
                 --band.begin;
             while (band.end < to && away[static_cast<std::size_t>(band.end)] > height / 2)
                 ++band.end;
-            // A band falls away on both sides; what still rises at the stretch's ends is shading.
-            const bool bounded = top > from + 1 && top < to - 2;
+            // A band falls away on both sides; what still rises at the stretch's ends is
+            // shading, or a compressed photo ringing after the band the stretch follows.
+            const bool bounded = top > from + 1 && top < to - 2 && band.begin > from && band.end < to;
             const int width = band.end - band.begin;
             if (bounded && width >= narrowest && width <= widest && withColour(band, Shape::Bump)) {
                 band.faint = true;

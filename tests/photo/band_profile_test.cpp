@@ -148,6 +148,23 @@ TEST(BandProfile, AFaintSliverBesideABandIsNoBand)
     }
 }
 
+// A compressed photo rings after a band: the body beside it rises a little off
+// its colour, and falls back only further on. That is the band's edge, not the
+// faint tolerance band sought beyond it, which falls away on both sides.
+TEST(BandProfile, RingingAfterTheLastBandIsNoFaintBand)
+{
+    const cv::Scalar ringing(232, 222, 168);
+    const cv::Scalar moreRinging(233, 222, 163);
+    const BandProfile profile = findBands(straightened({{73, 119, brown},
+                                                        {149, 196, black},
+                                                        {223, 271, red},
+                                                        {271, 283, ringing},
+                                                        {283, 292, moreRinging},
+                                                        {374, 390, faintGold}}));
+    ASSERT_EQ(profile.bands.size(), 4U);
+    EXPECT_NEAR(profile.bands.back().begin, 374, 3);
+}
+
 // Where a body narrows beside a band, the band's side of the neck is in shade:
 // taken in with the band, the run is twice a band's width, but the shade is
 // narrower than any band, and no band of its own. A compressed photo's slivers
