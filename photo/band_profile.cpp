@@ -23,10 +23,16 @@ constexpr float shineSaturation = 0.35F;
 constexpr float colouredSaturation = 0.65F;
 constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
 
-float distance(const cv::Vec3f& a, const cv::Vec3f& b)
+// Lightness weighs less than hue and chroma: shading and glare change it along a band.
+constexpr float lightnessWeight = 0.3F;
+// But within a run, where a band took in a pale rim of body beside it, the band is
+// the darker part however alike their chroma: its colour is the band's.
+constexpr float coreLightnessWeight = 0.6F;
+
+float distance(const cv::Vec3f& a, const cv::Vec3f& b, float weightOfLightness = lightnessWeight)
 {
     const cv::Vec3f d = a - b;
-    return std::sqrt(0.3F * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    return std::sqrt(weightOfLightness * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
 }
 
 // The backdrop made grey and as bright as white paper; it is not brightened, for a
@@ -383,8 +389,12 @@ struct Runs {
     {
         std::vector<int> columns(static_cast<std::size_t>(run.end - run.begin));
         std::iota(columns.begin(), columns.end(), run.begin);
-        std::sort(columns.begin(), columns.end(),
-                  [&](int a, int b) { return away[static_cast<std::size_t>(a)] > away[static_cast<std::size_t>(b)]; });
+        // Columns that join no band (glare, the body in light) stay last.
+        const auto apart = [&](int x) {
+            const auto i = static_cast<std::size_t>(x);
+            return away[i] > 0.F ? distance(colours[i], profile.bodyLab, coreLightnessWeight) : 0.F;
+        };
+        std::sort(columns.begin(), columns.end(), [&](int a, int b) { return apart(a) > apart(b); });
         const std::size_t core = std::max<std::size_t>(1, columns.size() / 2);
         cv::Vec3f sum(0, 0, 0);
         for (std::size_t i = 0; i < core; ++i)

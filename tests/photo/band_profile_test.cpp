@@ -249,4 +249,25 @@ TEST(BandProfile, AShineNearlyAsBlueAsTheBodyBalancesAlike)
     EXPECT_LT(cv::norm(redBands[0] - redBands[1]), 5.0);
 }
 
+// Beside a band on a blue body, where the body narrows, lies a rim of it in shade,
+// dark and a little warm: taken in with a black band, the run is the band's colour.
+TEST(BandProfile, ABlackBandThatTookInADarkRimIsBlack)
+{
+    const cv::Scalar blueBody(51, 125, 173);
+    const cv::Scalar rim(79, 68, 65);
+    const cv::Scalar deepBlack(15, 16, 26);
+    const cv::Scalar darkBrown(54, 22, 21);
+    Body crop = straightened({{0, 480, blueBody},
+                              {80, 110, darkBrown},
+                              {118, 148, rim},
+                              {148, 185, deepBlack},
+                              {215, 248, deepBlack},
+                              {279, 316, darkBrown},
+                              {358, 405, darkBrown}});
+    crop.backdrop.reset();
+    const BandProfile profile = findBands(crop);
+    ASSERT_EQ(profile.bands.size(), 5U);
+    EXPECT_LT(cv::norm(profile.bands[1].lab - profile.bands[2].lab), 3.0); // as black as the other
+}
+
 } // namespace
