@@ -27,6 +27,14 @@ Body straightened(const std::vector<Stripe>& stripes)
     return body;
 }
 
+// The same as a close crop shows it: all body, no backdrop.
+Body closeCrop(const std::vector<Stripe>& stripes)
+{
+    Body body = straightened(stripes);
+    body.backdrop.reset();
+    return body;
+}
+
 const cv::Scalar green(57, 123, 109);
 const cv::Scalar brown(133, 82, 69);
 const cv::Scalar red(191, 78, 72);
@@ -191,8 +199,7 @@ TEST(BandProfile, TheShadeBesideABandIsNoBandOfItsOwn)
 // the band.
 TEST(BandProfile, AFaintBandByTheEndOfACloseCropIsFound)
 {
-    Body crop = straightened({{55, 104, yellow}, {130, 167, violet}, {223, 235, silver}, {404, 429, faintGold}});
-    crop.backdrop.reset();
+    Body crop = closeCrop({{55, 104, yellow}, {130, 167, violet}, {223, 235, silver}, {404, 429, faintGold}});
     const BandProfile profile = findBands(crop);
     ASSERT_EQ(profile.bands.size(), 4U);
     EXPECT_NEAR(profile.bands.back().begin, 404, 3);
@@ -203,8 +210,7 @@ TEST(BandProfile, AFaintBandByTheEndOfACloseCropIsFound)
 TEST(BandProfile, BothFaintMetalBandsOfAPartBelowAnOhmAreFound)
 {
     const cv::Scalar faintSilver(214, 210, 180);
-    Body crop = straightened({{55, 85, orange}, {148, 166, white}, {222, 240, faintSilver}, {396, 414, faintGold}});
-    crop.backdrop.reset();
+    Body crop = closeCrop({{55, 85, orange}, {148, 166, white}, {222, 240, faintSilver}, {396, 414, faintGold}});
     const BandProfile profile = findBands(crop);
     ASSERT_EQ(profile.bands.size(), 4U);
     EXPECT_NEAR(profile.bands[2].begin, 222, 3);
@@ -218,14 +224,13 @@ TEST(BandProfile, WideBlackBandsCloseUpAreNoBody)
     const cv::Scalar shaded(50, 110, 210);
     const cv::Scalar lit(70, 140, 235);
     const cv::Scalar deepBlack(18, 18, 20);
-    Body crop = straightened({{0, 100, shaded},
-                              {100, 160, deepBlack},
-                              {160, 200, lit},
-                              {200, 260, deepBlack},
-                              {260, 300, shaded},
-                              {300, 360, deepBlack},
-                              {360, 480, lit}});
-    crop.backdrop.reset();
+    Body crop = closeCrop({{0, 100, shaded},
+                           {100, 160, deepBlack},
+                           {160, 200, lit},
+                           {200, 260, deepBlack},
+                           {260, 300, shaded},
+                           {300, 360, deepBlack},
+                           {360, 480, lit}});
     const BandProfile profile = findBands(crop);
     EXPECT_LT(profile.bodyLab[2], -20.F);
     EXPECT_EQ(profile.bands.size(), 3U);
@@ -239,9 +244,8 @@ TEST(BandProfile, AShineNearlyAsBlueAsTheBodyBalancesAlike)
     const cv::Scalar blueBody(50, 90, 140);
     std::vector<cv::Vec3f> redBands;
     for (const cv::Scalar& shine : {cv::Scalar(96, 149, 186), cv::Scalar(90, 149, 186)}) {
-        Body crop = straightened({{0, 480, blueBody}, {100, 140, black}, {200, 240, red}, {300, 340, black}});
+        Body crop = closeCrop({{0, 480, blueBody}, {100, 140, black}, {200, 240, red}, {300, 340, black}});
         cv::rectangle(crop.strip, cv::Point(0, 0), cv::Point(479, 7), shine, cv::FILLED);
-        crop.backdrop.reset();
         const BandProfile profile = findBands(crop);
         ASSERT_EQ(profile.bands.size(), 3U);
         redBands.push_back(profile.bands[1].lab);
@@ -257,14 +261,13 @@ TEST(BandProfile, ABlackBandThatTookInADarkRimIsBlack)
     const cv::Scalar rim(79, 68, 65);
     const cv::Scalar deepBlack(15, 16, 26);
     const cv::Scalar darkBrown(54, 22, 21);
-    Body crop = straightened({{0, 480, blueBody},
-                              {80, 110, darkBrown},
-                              {118, 148, rim},
-                              {148, 185, deepBlack},
-                              {215, 248, deepBlack},
-                              {279, 316, darkBrown},
-                              {358, 405, darkBrown}});
-    crop.backdrop.reset();
+    Body crop = closeCrop({{0, 480, blueBody},
+                           {80, 110, darkBrown},
+                           {118, 148, rim},
+                           {148, 185, deepBlack},
+                           {215, 248, deepBlack},
+                           {279, 316, darkBrown},
+                           {358, 405, darkBrown}});
     const BandProfile profile = findBands(crop);
     ASSERT_EQ(profile.bands.size(), 5U);
     EXPECT_LT(cv::norm(profile.bands[1].lab - profile.bands[2].lab), 3.0); // as black as the other
