@@ -369,7 +369,9 @@ struct Runs {
         return std::nullopt;
     }
 
-    // Whether the body shows nearer its edges, above and below the run.
+    // Whether the body shows nearer its edges, above and below the run: on both
+    // sides much as elsewhere, or on one side just so and on the other a little off,
+    // where the shine's glow or a band's bleed reaches.
     bool bodyAboveAndBelow(const StripBand& run) const
     {
         cv::Vec3f upper(0, 0, 0);
@@ -379,8 +381,13 @@ struct Runs {
             lower += lowerColours[static_cast<std::size_t>(x)];
         }
         const float share = 1.F / static_cast<float>(run.end - run.begin);
+        const float above = distance(upper * share, upperBody);
+        const float below = distance(lower * share, lowerBody);
         constexpr float sameBody = 5.F;
-        return distance(upper * share, upperBody) < sameBody && distance(lower * share, lowerBody) < sameBody;
+        constexpr float justSo = 3.5F;
+        constexpr float littleOff = 8.F;
+        const auto [nearer, further] = std::minmax(above, below);
+        return further < sameBody || (nearer < justSo && further < littleOff);
     }
 
     // Gives the run its colour: that of its columns furthest from the body's,

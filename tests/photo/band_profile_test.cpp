@@ -36,6 +36,7 @@ Body closeCrop(const std::vector<Stripe>& stripes)
 }
 
 const cv::Scalar green(57, 123, 109);
+const cv::Scalar blue(40, 70, 160);
 const cv::Scalar brown(133, 82, 69);
 const cv::Scalar red(191, 78, 72);
 const cv::Scalar black(49, 48, 49);
@@ -251,6 +252,21 @@ TEST(BandProfile, AShineNearlyAsBlueAsTheBodyBalancesAlike)
         redBands.push_back(profile.bands[1].lab);
     }
     EXPECT_LT(cv::norm(redBands[0] - redBands[1]), 5.0);
+}
+
+// A lamp's shine along the middle of the body, with its glow reaching the body
+// a little below it, is no band: the body shows above it just as elsewhere.
+TEST(BandProfile, AShineWhoseGlowReachesOneSideIsNoBand)
+{
+    Body body = straightened({{60, 95, blue}, {170, 190, black}, {270, 285, silver}, {385, 395, gold}});
+    const int rows = body.strip.rows;
+    cv::rectangle(body.strip, cv::Point(103, rows * 3 / 10), cv::Point(123, rows * 7 / 10), cv::Scalar(250, 250, 246),
+                  cv::FILLED);
+    cv::rectangle(body.strip, cv::Point(103, rows * 7 / 10 + 1), cv::Point(123, rows * 9 / 10),
+                  cv::Scalar(236, 226, 196), cv::FILLED);
+    const BandProfile profile = findBands(body);
+    ASSERT_EQ(profile.bands.size(), 4U);
+    EXPECT_NEAR(profile.bands[1].begin, 170, 2);
 }
 
 // Beside a band on a blue body, where the body narrows, lies a rim of it in shade,
