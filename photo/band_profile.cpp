@@ -23,7 +23,7 @@ constexpr float shineSaturation = 0.35F;
 constexpr float colouredSaturation = 0.65F;
 constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
 
-// Lightness weighs less than hue and chroma: shading and glare change it along a band.
+// Lightness weighs less than hue and chroma: shading and glare change it far more.
 constexpr float lightnessWeight = 0.3F;
 // But within a run, where a band took in a pale rim of body beside it, the band is
 // the darker part however alike their chroma: its colour is the band's.
