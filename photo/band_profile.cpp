@@ -397,11 +397,15 @@ struct Runs {
         std::vector<int> columns(static_cast<std::size_t>(run.end - run.begin));
         std::iota(columns.begin(), columns.end(), run.begin);
         // Columns that join no band (glare, the body in light) stay last.
-        const auto apart = [&](int x) {
+        std::vector<float> apart(columns.size());
+        for (const int x : columns) {
             const auto i = static_cast<std::size_t>(x);
-            return away[i] > 0.F ? distance(colours[i], profile.bodyLab, coreLightnessWeight) : 0.F;
-        };
-        std::sort(columns.begin(), columns.end(), [&](int a, int b) { return apart(a) > apart(b); });
+            apart[i - static_cast<std::size_t>(run.begin)] =
+                away[i] > 0.F ? distance(colours[i], profile.bodyLab, coreLightnessWeight) : 0.F;
+        }
+        std::sort(columns.begin(), columns.end(), [&](int a, int b) {
+            return apart[static_cast<std::size_t>(a - run.begin)] > apart[static_cast<std::size_t>(b - run.begin)];
+        });
         const std::size_t core = std::max<std::size_t>(1, columns.size() / 2);
         cv::Vec3f sum(0, 0, 0);
         for (std::size_t i = 0; i < core; ++i)
