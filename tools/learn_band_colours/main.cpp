@@ -5,7 +5,8 @@
 //
 // LABELS.tsv has the columns file, ohms, tolerance_percent, bands (colour
 // names in reading order, or empty) and set; photos lie beside it. Where the
-// bands are not given, the value's two digits and multiplier are. The bands
+// bands are not given, the value's two digits and multiplier are, and a
+// tolerance band learnt as the metal it looks more like. The bands
 // found on each photo are matched to the known colours in the direction and
 // place the current table explains best, the table is refitted from the
 // matches, and so on a few times, starting from textbook colours. A table is
@@ -18,6 +19,7 @@
 #include "camera_looks.h"
 #include "colour_words.h"
 #include "exposure.h"
+#include "label_matching.h"
 #include "photo_file.h"
 
 #include <QDir>
@@ -135,41 +137,11 @@ std::vector<Example> examplesFrom(const QString& labelsPath)
     return examples;
 }
 
-// The known colours against the bands, in the direction and place the table explains best.
-std::vector<std::pair<cv::Vec3f, std::size_t>> matched(const Example& example,
-                                                       std::span<const ColourStatistics, bandColours.size()> table)
-{
-    double best = -1e300;
-    std::vector<std::pair<cv::Vec3f, std::size_t>> result;
-    const std::size_t n = example.known.size();
-    for (std::size_t offset = 0; offset + n <= example.bands.size(); ++offset) {
-        for (const bool reversed : {false, true}) {
-            double score = 0;
-            std::vector<std::pair<cv::Vec3f, std::size_t>> pairs;
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::size_t place = reversed ? example.bands.size() - 1 - (offset + i) : offset + i;
-                if (!example.known[i])
-                    continue;
-                const std::size_t colour = bandIndexOf(*example.known[i]);
-                score += colourLikelihoods(example.bands[place], table)[colour];
-                pairs.emplace_back(example.bands[place], colour);
-            }
-            // Stray bands left out cost what the reader charges for them.
-            score -= 12.0 * static_cast<double>(example.bands.size() - n);
-            if (score > best) {
-                best = score;
-                result = std::move(pairs);
-            }
-        }
-    }
-    return result;
-}
-
 CameraTable refit(const std::vector<Example>& examples, const ColourTable& table)
 {
     std::array<std::vector<cv::Vec3d>, bandColours.size()> samples;
     for (const Example& example : examples) {
-        for (const auto& [lab, colour] : matched(example, table))
+        for (const auto& [lab, colour] : matchedToLabel(example.bands, example.known, table))
             samples[colour].emplace_back(lab);
     }
     CameraTable fitted{table, {}};
