@@ -83,6 +83,31 @@ ColourTable underLook(const ColourTable& table, const Look& look)
     return looked;
 }
 
+// Another camera's light may show a metal as any learnt camera's did, not only
+// as this one's: under another look, the camera's metals spread over the blend's
+// too, as the two were equally likely.
+ColourTable withMetalsWidened(ColourTable table, const ColourTable& blend)
+{
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        if (!isMetal(bandColours[c]))
+            continue;
+        ColourStatistics& own = table[c];
+        const ColourStatistics& other = blend[c];
+        std::array<double, 3> half{}; // from the mixture's mean to either one's
+        for (std::size_t i = 0; i < 3; ++i) {
+            half[i] = (own.mean[i] - other.mean[i]) / 2;
+            own.mean[i] -= half[i];
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (std::size_t j = 0; j < 3; ++j) {
+                own.covariance[i * 3 + j] =
+                    (own.covariance[i * 3 + j] + other.covariance[i * 3 + j]) / 2 + half[i] * half[j];
+            }
+        }
+    }
+    return table;
+}
+
 } // namespace
 
 std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt)
@@ -91,12 +116,16 @@ std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt)
     if (learnt.empty())
         return result;
     result.push_back({learnt.front().table, blendPrior, learnt.front().beige});
-    for (const LearntCamera& camera : learnt.subspan(1))
+    std::vector<ColourTable> seenOtherwise;
+    for (const LearntCamera& camera : learnt.subspan(1)) {
         result.push_back({camera.table, 1, camera.beige});
+        seenOtherwise.push_back(withMetalsWidened(camera.table, learnt.front().table));
+    }
     for (const Look& look : otherLooks()) {
-        for (const LearntCamera& camera : learnt.subspan(1)) {
-            const BeigeChroma beige{camera.beige.logMean + std::log(look.colourfulness), camera.beige.logSpread};
-            result.push_back({underLook(camera.table, look), otherLookPrior, beige});
+        for (std::size_t k = 0; k < seenOtherwise.size(); ++k) {
+            const BeigeChroma& seen = learnt[k + 1].beige;
+            const BeigeChroma beige{seen.logMean + std::log(look.colourfulness), seen.logSpread};
+            result.push_back({underLook(seenOtherwise[k], look), otherLookPrior, beige});
         }
     }
     return result;

@@ -71,18 +71,30 @@ TEST(BandColours, APalerCameraThanAnyLearntIsWeighedToo)
     EXPECT_EQ(found.front().colours, (std::vector{Colour::Red, Colour::Red, Colour::Red, Colour::Gold}));
 }
 
-TEST(BandColours, GoldAndSilverLookTheSameUnderEveryLook)
+TEST(BandColours, UnderAnotherLookACamerasMetalsSpreadOverTheBlends)
 {
-    // Metal shines with the light, whatever a camera makes of pigments.
-    const std::vector<LearntCamera> learnt{{vividCamera(), {}}, {vividCamera(), {}}};
+    // Metal shines with the light, whatever a camera makes of pigments: another
+    // look leaves it alone, but another camera's light may show it as the blend
+    // of all the cameras does. Here the camera shows gold darker and warmer.
+    ColourTable camera = vividCamera();
+    const std::size_t gold = bandIndexOf(Colour::Gold);
+    const std::size_t silver = bandIndexOf(Colour::Silver);
+    camera[gold].mean = {69, 3, 32};
+    const std::vector<LearntCamera> learnt{{vividCamera(), {}}, {camera, {}}};
     const std::vector<LookTable> looks = underEveryLook(learnt);
-    ASSERT_GT(looks.size(), learnt.size());
-    for (const LookTable& look : looks) {
-        for (const Colour colour : {Colour::Gold, Colour::Silver}) {
-            const std::size_t metal = bandIndexOf(colour);
-            EXPECT_EQ(look.table[metal].mean, learnt[0].table[metal].mean);
-            EXPECT_EQ(look.table[metal].covariance, learnt[0].table[metal].covariance);
-        }
+    ASSERT_GT(looks.size(), 2U);
+    EXPECT_EQ(looks[1].table[gold].mean, camera[gold].mean);
+    const cv::Vec3f blendsGold(83, -3, 24);
+    for (std::size_t k = 2; k < looks.size(); ++k) {
+        // An even mixture of the two: halfway, and spread by half the gap
+        // between them on top of their own spread (25 + 7 * 7 in lightness).
+        EXPECT_EQ(looks[k].table[gold].mean, (std::array<double, 3>{76, 0, 28}));
+        EXPECT_DOUBLE_EQ(looks[k].table[gold].covariance[0], 74);
+        EXPECT_DOUBLE_EQ(looks[k].table[gold].covariance[1], 7 * -3);
+        EXPECT_EQ(looks[k].table[silver].mean, camera[silver].mean);
+        EXPECT_EQ(looks[k].table[silver].covariance, camera[silver].covariance);
+        EXPECT_GT(colourLikelihoods(blendsGold, looks[k].table)[gold],
+                  colourLikelihoods(blendsGold, looks[1].table)[gold]);
     }
     EXPECT_TRUE(underEveryLook({}).empty());
 }
