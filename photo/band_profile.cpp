@@ -425,6 +425,17 @@ struct Runs {
         // band would not show on it.
         if (blueBody && litDifferently(run.lab, profile.bodyLab))
             return false;
+        // A glint mixes the light's white into the body's colour around it, further
+        // in a compressed photo, which smears colour more than lightness: about as
+        // light as the body, less coloured and near it. A white or silver band is
+        // lighter, or lies further from a coloured body; a faint gold one is more coloured.
+        const float lighter = run.lab[0] - profile.bodyLab[0];
+        constexpr float glintDarker = 3.F;
+        constexpr float glintLighter = 6.F;
+        constexpr float glintDistance = 13.F;
+        if (shape == Shape::Run && lighter > -glintDarker && lighter < glintLighter
+            && chroma(run.lab) < chroma(profile.bodyLab) && distance(run.lab, profile.bodyLab) < glintDistance)
+            return false;
         // A shine lies along the middle of the body, where a band goes all round it.
         if (run.lab[0] > profile.bodyLab[0] && bodyAboveAndBelow(run))
             return false;

@@ -269,6 +269,24 @@ TEST(BandProfile, AShineWhoseGlowReachesOneSideIsNoBand)
     EXPECT_NEAR(profile.bands[1].begin, 170, 2);
 }
 
+// Around a lamp's glints a compressed photo smears the light's white into the
+// body's colour, across the body beside a band: paler in colour, not in
+// lightness. A silver band that took on the body's yellow is as pale in colour,
+// but lighter.
+TEST(BandProfile, TheBodyPaledByGlintsIsNoBand)
+{
+    const cv::Scalar paled(226, 224, 200);
+    const cv::Scalar yellowishSilver(250, 248, 228);
+    const BandProfile glints = findBands(
+        straightened({{90, 125, brown}, {175, 210, green}, {255, 290, brown}, {318, 345, paled}, {355, 380, gold}}));
+    ASSERT_EQ(glints.bands.size(), 4U);
+    EXPECT_NEAR(glints.bands[3].begin, 355, 2);
+    const BandProfile silvered =
+        findBands(straightened({{90, 125, green}, {175, 210, blue}, {255, 275, yellowishSilver}, {355, 380, gold}}));
+    ASSERT_EQ(silvered.bands.size(), 4U);
+    EXPECT_NEAR(silvered.bands[2].begin, 255, 2);
+}
+
 // Beside a band on a blue body, where the body narrows, lies a rim of it in shade,
 // dark and a little warm: taken in with a black band, the run is the band's colour.
 TEST(BandProfile, ABlackBandThatTookInADarkRimIsBlack)

@@ -31,14 +31,10 @@ most_wrong=1
 # near the paper: most photos of the dome-light camera that are not read lose a
 # band with them. Under the clipping light the same five-band part, on a blue
 # body against a dark mat, reads its red band as brown as well (2026-12-19).
-# Compressed, a board-camera part whose gold band lies beside a pale patch of
-# its body reads from that end, the patch taken for a white first band and the
-# gold band left out, since its gold is known as that camera shows it
-# (2026-12-20).
 declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204
     [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=215 [turned]=211 [compressed]=208)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=2 [bluish]=2 [overexposed]=0
-    [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=1)
+    [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
