@@ -85,7 +85,7 @@ ColourTable underLook(const ColourTable& table, const Look& look)
 
 // Another camera's light may show a metal as any learnt camera's did, not only
 // as this one's: under another look, the camera's metals spread over the blend's
-// too, as the two were equally likely.
+// too, as if the two were equally likely.
 ColourTable withMetalsWidened(ColourTable table, const ColourTable& blend)
 {
     for (std::size_t c = 0; c < table.size(); ++c) {

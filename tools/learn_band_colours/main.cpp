@@ -5,14 +5,14 @@
 //
 // LABELS.tsv has the columns file, ohms, tolerance_percent, bands (colour
 // names in reading order, or empty) and set; photos lie beside it. Where the
-// bands are not given, the value's two digits and multiplier are, and a
-// tolerance band learnt as the metal it looks more like. The bands
-// found on each photo are matched to the known colours in the direction and
-// place the current table explains best, the table is refitted from the
-// matches, and so on a few times, starting from textbook colours. A table is
-// learnt from all the photos, then one for each collection (column set: one
-// camera and light), starting from the first; a pigment a collection shows too
-// seldom is predicted from how its camera shows the others.
+// bands are not given, the value's two digits and multiplier are; a tolerance
+// band such a label does not name is learnt as the metal it looks more like.
+// The bands found on each photo are matched to the known colours in the
+// direction and place the current table explains best, the table is refitted
+// from the matches, and so on a few times, starting from textbook colours. A
+// table is learnt from all the photos, then one for each collection (column
+// set: one camera and light), starting from the first; a pigment a collection
+// shows too seldom is predicted from how its camera shows the others.
 #include "band_colours.h"
 #include "band_profile.h"
 #include "body_finder.h"
