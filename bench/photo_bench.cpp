@@ -74,7 +74,7 @@ void decodeNineBands(benchmark::State& state)
     std::vector<cromohm::photo::BandEvidence> bands;
     for (std::size_t i = 0; i < std::size(labs); ++i) {
         cromohm::photo::BandEvidence band{begins[i], begins[i] + 20, {}, labs[i], false};
-        for (const cromohm::photo::LookTable& look : cromohm::photo::tablesUnderEveryLook())
+        for (const cromohm::photo::LookTable& look : cromohm::photo::tablesUnderEveryLook(false))
             band.likelihood.push_back(cromohm::photo::colourLikelihoods(labs[i], look.table));
         bands.push_back(std::move(band));
     }

@@ -116,25 +116,30 @@ std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt)
     if (learnt.empty())
         return result;
     result.push_back({learnt.front().table, blendPrior, learnt.front().beige});
-    std::vector<ColourTable> seenOtherwise;
+    std::vector<std::pair<ColourTable, BeigeChroma>> seenOtherwise;
     for (const LearntCamera& camera : learnt.subspan(1)) {
-        result.push_back({camera.table, 1, camera.beige});
-        seenOtherwise.push_back(withMetalsWidened(camera.table, learnt.front().table));
+        result.push_back({camera.table, 1, camera.beige, camera.blueBodies});
+        if (!camera.blueBodies)
+            seenOtherwise.emplace_back(withMetalsWidened(camera.table, learnt.front().table), camera.beige);
     }
     for (const Look& look : otherLooks()) {
-        for (std::size_t k = 0; k < seenOtherwise.size(); ++k) {
-            const BeigeChroma& seen = learnt[k + 1].beige;
+        for (const auto& [table, seen] : seenOtherwise) {
             const BeigeChroma beige{seen.logMean + std::log(look.colourfulness), seen.logSpread};
-            result.push_back({underLook(seenOtherwise[k], look), otherLookPrior, beige});
+            result.push_back({underLook(table, look), otherLookPrior, beige});
         }
     }
     return result;
 }
 
-std::span<const LookTable> tablesUnderEveryLook()
+std::span<const LookTable> tablesUnderEveryLook(bool blueBody)
 {
-    static const std::vector<LookTable> looks = underEveryLook(cameras);
-    return looks;
+    static const std::vector<LookTable> all = underEveryLook(cameras);
+    static const std::vector<LookTable> notBlue = [] {
+        std::vector<LookTable> looks = all;
+        std::erase_if(looks, [](const LookTable& look) { return look.blueBodies; });
+        return looks;
+    }();
+    return blueBody ? all : notBlue;
 }
 
 double priorGiven(const LookTable& look, std::optional<float> beigeChroma)

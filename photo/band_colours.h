@@ -45,10 +45,13 @@ struct BeigeChroma {
     double logSpread = 0;
 };
 
-// A table learnt from one camera's photos.
+// A table learnt from one camera's photos, or from its photos of blue bodies
+// alone: balanced on the body's lightness only, their colours come out unlike
+// the same camera's on beige.
 struct LearntCamera {
     ColourTable table;
     BeigeChroma beige;
+    bool blueBodies = false;
 };
 
 // A table of colours as one camera and light show them, how likely such a
@@ -57,6 +60,7 @@ struct LookTable {
     ColourTable table;
     double prior = 1;
     BeigeChroma beige;
+    bool blueBodies = false; // only for photos of a blue body
 };
 
 // The look's prior for a photo whose beige body shows this chroma, where it was
@@ -67,12 +71,15 @@ double priorGiven(const LookTable& look, std::optional<float> beigeChroma);
 // more vivid, or lighter or darker, would show them, less likely than the cameras
 // learnt from. The first is learnt from all the photos: a blend of cameras already,
 // it spreads as widely as another look would, and is less likely than a camera.
+// A table of blue bodies is taken as learnt only: learnt from a few photos of a few
+// parts, its looks turned their browns into reds.
 std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt);
 
-// The tables shipped with the program under every look: one learnt from all
-// the photos, then one for each camera and light they were taken with; a
-// camera's colours are its own: brown under one may look as red does under another.
-std::span<const LookTable> tablesUnderEveryLook();
+// The tables shipped with the program under every look, for a photo of a blue
+// body or of another: one learnt from all the photos, then one for each camera
+// and light they were taken with; a camera's colours are its own: brown under
+// one may look as red does under another.
+std::span<const LookTable> tablesUnderEveryLook(bool blueBody);
 
 // The log-likelihood of a band of this Lab colour being each band colour,
 // floored so that one odd band cannot rule a reading out alone.

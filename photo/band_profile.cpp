@@ -636,11 +636,12 @@ BandProfile findBands(const Body& body)
 
     // A column glare left without a pixel of the body has no colour of its own; one
     // where a blue body catches more light is the body still, and joins no band.
-    const bool blueBody = isBlue(profile.bodyLab);
+    profile.blueBody = isBlue(profile.bodyLab);
     std::vector<float> away(static_cast<std::size_t>(columns), 0.F);
     for (int x = profile.bodyBegin; x < profile.bodyEnd; ++x) {
         const cv::Vec3f& colour = colours[static_cast<std::size_t>(x)];
-        const bool bodyInLight = blueBody && colour[0] > profile.bodyLab[0] && litDifferently(colour, profile.bodyLab);
+        const bool bodyInLight =
+            profile.blueBody && colour[0] > profile.bodyLab[0] && litDifferently(colour, profile.bodyLab);
         if (coverage[static_cast<std::size_t>(x)] > 0.F && !bodyInLight)
             away[static_cast<std::size_t>(x)] = distance(colour, profile.bodyLab);
     }
@@ -662,7 +663,7 @@ BandProfile findBands(const Body& body)
                     .narrowest = std::max(2, length / 70),
                     .joinable = std::max(1, length / 100),
                     .closeCrop = !body.backdrop,
-                    .blueBody = blueBody,
+                    .blueBody = profile.blueBody,
                     .backdropLab = backdropLab};
     std::vector<StripBand> over = runs.runsOver(profile.bodyBegin, profile.bodyEnd, bandDistance);
     leaveOutWhatLiesBeyond(profile, over, runs);

@@ -77,7 +77,7 @@ PhotoReading readBody(const Body& body)
     }
 
     const BandProfile profile = findBands(body);
-    const std::span<const LookTable> looks = tablesUnderEveryLook();
+    const std::span<const LookTable> looks = tablesUnderEveryLook(profile.blueBody);
     std::vector<BandEvidence> evidence;
     for (const StripBand& band : profile.bands) {
         std::vector<ColourLikelihoods> likelihood;

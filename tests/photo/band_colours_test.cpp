@@ -99,6 +99,32 @@ TEST(BandColours, UnderAnotherLookACamerasMetalsSpreadOverTheBlends)
     EXPECT_TRUE(underEveryLook({}).empty());
 }
 
+// A table of a camera's blue bodies, learnt from a few parts, is taken as
+// learnt, under no other look; and only for photos of a blue body.
+TEST(BandColours, ATableOfBlueBodiesIsTakenAsLearntForBlueBodiesAlone)
+{
+    ColourTable onBlue = vividCamera();
+    onBlue[bandIndexOf(Colour::Red)].mean = {17, 31, 16};
+    const std::vector<LearntCamera> cameras{{vividCamera(), {}}, {vividCamera(), {}}};
+    std::vector<LearntCamera> withBlue = cameras;
+    withBlue.push_back({onBlue, {}, true});
+    const std::vector<LookTable> looks = underEveryLook(withBlue);
+    ASSERT_EQ(looks.size(), underEveryLook(cameras).size() + 1);
+    const auto blue = std::find_if(looks.begin(), looks.end(), [](const LookTable& look) { return look.blueBodies; });
+    ASSERT_NE(blue, looks.end());
+    EXPECT_EQ(blue->table[bandIndexOf(Colour::Red)].mean, onBlue[bandIndexOf(Colour::Red)].mean);
+    EXPECT_EQ(blue->prior, 1);
+    EXPECT_EQ(std::count_if(looks.begin(), looks.end(), [](const LookTable& look) { return look.blueBodies; }), 1);
+
+    // The tables shipped: those of blue bodies among them for a blue body only.
+    const std::span<const LookTable> forBlue = tablesUnderEveryLook(true);
+    const std::span<const LookTable> forOthers = tablesUnderEveryLook(false);
+    EXPECT_TRUE(std::any_of(forBlue.begin(), forBlue.end(), [](const LookTable& look) { return look.blueBodies; }));
+    EXPECT_TRUE(
+        std::none_of(forOthers.begin(), forOthers.end(), [](const LookTable& look) { return look.blueBodies; }));
+    EXPECT_GT(forOthers.size(), 1U);
+}
+
 // Three bands as a camera some 40 % paler than the one learnt shows reds, or
 // as the camera learnt shows browns; a beige body tells which camera took them.
 TEST(BandColours, ABeigeBodyTellsHowVividTheCamerasColoursAre)

@@ -87,6 +87,7 @@ TEST(BandProfile, AWhiteBackdropUnderAStrongCastStillBalances)
     EXPECT_NEAR(profile.bodyLab[2], 21, 4);
     ASSERT_EQ(profile.bands.size(), 4U);
     EXPECT_GT(profile.bands.front().lab[1], 35.F); // red, as under white light
+    EXPECT_FALSE(profile.blueBody);
 }
 
 // A beige body balanced on a grey backdrop tells how vivid the camera's colours
@@ -305,6 +306,7 @@ TEST(BandProfile, ABlackBandThatTookInADarkRimIsBlack)
     const BandProfile profile = findBands(crop);
     ASSERT_EQ(profile.bands.size(), 5U);
     EXPECT_LT(cv::norm(profile.bands[1].lab - profile.bands[2].lab), 3.0); // as black as the other
+    EXPECT_TRUE(profile.blueBody);
 }
 
 } // namespace

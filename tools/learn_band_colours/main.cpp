@@ -11,10 +11,12 @@
 // direction and place the current table explains best, the table is refitted
 // from the matches, and so on a few times, starting from textbook colours. A
 // table is learnt from all the photos, then one for each collection (column
-// set: one camera and light), starting from the first; a pigment a collection
-// shows too seldom is predicted from how its camera shows the others.
+// set: one camera and light), starting from the first, and one for its blue
+// bodies where it has enough of them; a pigment a collection shows too seldom
+// is predicted from how its camera shows the others.
 #include "band_colours.h"
 #include "band_profile.h"
+#include "blue_bodies.h"
 #include "body_finder.h"
 #include "camera_looks.h"
 #include "colour_words.h"
@@ -31,8 +33,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,6 +47,7 @@ struct Example {
     std::vector<std::optional<Colour>> known; // in reading order, unknown places empty
     QString set;                              // the collection, one camera and light
     std::optional<float> beigeChroma;         // where the photo shows it
+    bool blueBody = false;
 };
 
 constexpr int rounds = 12;
@@ -128,6 +131,7 @@ std::vector<Example> examplesFrom(const QString& labelsPath)
         for (const StripBand& band : profile.bands)
             example.bands.push_back(band.lab);
         example.beigeChroma = profile.beigeChroma;
+        example.blueBody = profile.blueBody;
         example.set = row[column("set")];
         example.known = knownColours(row[column("bands")], row[column("ohms")], example.set);
         if (!example.known.empty() && example.bands.size() >= example.known.size()
@@ -195,7 +199,13 @@ BeigeChroma beigeOf(const std::vector<Example>& examples)
     return {mean, std::sqrt(variance)};
 }
 
-void print(const ColourTable& table, const BeigeChroma& beige, const char* what)
+QString nameOf(const PhotoGroup& group)
+{
+    return QStringLiteral("collection ") + QString::fromStdString(group.set)
+           + (group.blueBodies ? QStringLiteral(", blue bodies") : QString());
+}
+
+void print(const ColourTable& table, const BeigeChroma& beige, bool blueBodies, const char* what)
 {
     std::printf("{{{ // %s\n", what);
     for (std::size_t c = 0; c < bandColours.size(); ++c) {
@@ -205,7 +215,7 @@ void print(const ColourTable& table, const BeigeChroma& beige, const char* what)
                     s.covariance[4], s.covariance[5], s.covariance[6], s.covariance[7], s.covariance[8],
                     std::string(cromohm::colourName(bandColours[c])).c_str());
     }
-    std::printf("}}, {%.3f, %.3f}},\n", beige.logMean, beige.logSpread);
+    std::printf("}}, {%.3f, %.3f}, %s},\n", beige.logMean, beige.logSpread, blueBodies ? "true" : "false");
 }
 
 } // namespace
@@ -222,30 +232,37 @@ int main(int argc, char* argv[])
     const ColourTable everywhere = learnt(examples, textbookColours()).table;
     std::printf("// Written by learn_band_colours from %zu labelled photos: mean and covariance of\n"
                 "// each band colour's Lab colour after white balance, over all the photos and\n"
-                "// then for each collection's camera and light, where it shows the colour (a\n"
-                "// pigment it shows too seldom is predicted from how it shows the others); and\n"
-                "// the log of the chroma of a beige body balanced on a grey backdrop, its mean\n"
-                "// and spread over the collection's photos (0, 0 where too few show one).\n",
+                "// then for each collection's camera and light (and again for its blue bodies\n"
+                "// alone, where it has enough), where it shows the colour (a pigment it shows too\n"
+                "// seldom is predicted from how it shows the others); and the log of the chroma\n"
+                "// of a beige body balanced on a grey backdrop, its mean and spread over the\n"
+                "// collection's photos (0, 0 where too few show one).\n",
                 examples.size());
-    print(everywhere, {}, "all the photos");
-    QStringList sets;
+    print(everywhere, {}, false, "all the photos");
+    std::vector<std::string> sets;
+    std::vector<bool> blueBody;
     for (const Example& example : examples) {
-        if (!sets.contains(example.set))
-            sets.append(example.set);
+        sets.push_back(example.set.toStdString());
+        blueBody.push_back(example.blueBody);
     }
-    sets.sort();
+    const std::vector<PhotoGroup> groups = photoGroups(sets, blueBody);
     std::vector<CameraTable> cameras;
     std::vector<BeigeChroma> beiges;
-    for (const QString& set : sets) {
-        std::vector<Example> ofSet;
-        std::copy_if(examples.begin(), examples.end(), std::back_inserter(ofSet),
-                     [&](const Example& example) { return example.set == set; });
-        std::fprintf(stderr, "%s: %zu photos\n", qPrintable(set), ofSet.size());
-        cameras.push_back(learnt(ofSet, everywhere));
-        beiges.push_back(beigeOf(ofSet));
+    for (const PhotoGroup& group : groups) {
+        std::vector<Example> ofGroup;
+        for (const std::size_t photo : group.photos)
+            ofGroup.push_back(examples[photo]);
+        std::fprintf(stderr, "%s: %zu photos\n", qPrintable(nameOf(group)), ofGroup.size());
+        cameras.push_back(learnt(ofGroup, everywhere));
+        beiges.push_back(beigeOf(ofGroup));
     }
     predictUnseenColours(cameras, fewestSamples);
+    // A collection's blue bodies follow it.
+    for (std::size_t k = 1; k < cameras.size(); ++k) {
+        if (groups[k].blueBodies)
+            leanOnCollection(cameras[k], cameras[k - 1].table, fewestSamples);
+    }
     for (std::size_t k = 0; k < cameras.size(); ++k)
-        print(cameras[k].table, beiges[k], qPrintable(QStringLiteral("collection ") + sets[static_cast<qsizetype>(k)]));
+        print(cameras[k].table, beiges[k], groups[k].blueBodies, qPrintable(nameOf(groups[k])));
     return 0;
 }
