@@ -17,8 +17,9 @@ fi
 
 # Values right (two fewer than reached on 2026-12-18, for builds whose
 # arithmetic differs in the last place; B and C one fewer than reached since
-# 2026-12-19; C since 2026-12-20), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=56 [C]=62)
+# 2026-12-19; C since 2026-12-20, and B since its blue bodies teach a table of
+# their own), and values read wrong (one more).
+declare -A floor=([A]=98 [B]=57 [C]=62)
 most_wrong=1
 # On the copies, one fewer right than reached and no more read wrong. Under the
 # lamp, a pale body's ends come near the yellowed paper, whose light the paper
@@ -29,11 +30,10 @@ most_wrong=1
 # shine is half the blue body's colour, reads its red band as brown (2026-12-19).
 # Under a bluish light on a white that clipped, a pale body's brightest parts
 # near the paper: most photos of the dome-light camera that are not read lose a
-# band with them. Under the clipping light the same five-band part, on a blue
-# body against a dark mat, reads its red band as brown as well (2026-12-19).
+# band with them.
 declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204
     [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=215 [turned]=211 [compressed]=208)
-declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=2 [bluish]=2 [overexposed]=0
+declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
     [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
