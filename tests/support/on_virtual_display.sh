@@ -21,4 +21,18 @@ if ! read -r -t 60 number <"$folder/ready"; then
     echo "the virtual display did not start: $(cat "$folder/log")" >&2
     exit 1
 fi
-DISPLAY=:$number XAUTHORITY= "$@"
+export DISPLAY=:$number XAUTHORITY=
+# The command starts once a client has been let in (or ten seconds have passed);
+# where it fails, what the server said is shown beside its own words.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+"$@" || {
+    status=$?
+    if [[ -s $folder/log ]]; then
+        echo "the virtual display :$number said:" >&2
+        cat "$folder/log" >&2
+    fi
+    exit "$status"
+}
