@@ -117,10 +117,14 @@ std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt)
         return result;
     result.push_back({learnt.front().table, blendPrior, learnt.front().beige});
     std::vector<std::pair<ColourTable, BeigeChroma>> seenOtherwise;
+    std::vector<LookTable> ofBlueBodies;
     for (const LearntCamera& camera : learnt.subspan(1)) {
-        result.push_back({camera.table, 1, camera.beige, camera.blueBodies});
-        if (!camera.blueBodies)
-            seenOtherwise.emplace_back(withMetalsWidened(camera.table, learnt.front().table), camera.beige);
+        if (camera.blueBodies) {
+            ofBlueBodies.push_back({camera.table, 1, camera.beige, true});
+            continue;
+        }
+        result.push_back({camera.table, 1, camera.beige});
+        seenOtherwise.emplace_back(withMetalsWidened(camera.table, learnt.front().table), camera.beige);
     }
     for (const Look& look : otherLooks()) {
         for (const auto& [table, seen] : seenOtherwise) {
@@ -128,18 +132,16 @@ std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt)
             result.push_back({underLook(table, look), otherLookPrior, beige});
         }
     }
+    result.insert(result.end(), ofBlueBodies.begin(), ofBlueBodies.end());
     return result;
 }
 
 std::span<const LookTable> tablesUnderEveryLook(bool blueBody)
 {
     static const std::vector<LookTable> all = underEveryLook(cameras);
-    static const std::vector<LookTable> notBlue = [] {
-        std::vector<LookTable> looks = all;
-        std::erase_if(looks, [](const LookTable& look) { return look.blueBodies; });
-        return looks;
-    }();
-    return blueBody ? all : notBlue;
+    static const auto forOtherBodies = static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [](const LookTable& look) { return !look.blueBodies; }));
+    return blueBody ? std::span(all) : std::span(all).first(forOtherBodies);
 }
 
 double priorGiven(const LookTable& look, std::optional<float> beigeChroma)

@@ -71,8 +71,8 @@ double priorGiven(const LookTable& look, std::optional<float> beigeChroma);
 // more vivid, or lighter or darker, would show them, less likely than the cameras
 // learnt from. The first is learnt from all the photos: a blend of cameras already,
 // it spreads as widely as another look would, and is less likely than a camera.
-// A table of blue bodies is taken as learnt only: learnt from a few photos of a few
-// parts, its looks turned their browns into reds.
+// A table of blue bodies is taken as learnt only, and comes last: learnt from a few
+// photos of a few parts, its looks turned their browns into reds.
 std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt);
 
 // The tables shipped with the program under every look, for a photo of a blue

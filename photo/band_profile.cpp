@@ -194,7 +194,6 @@ struct Runs {
     int narrowest = 2; // narrower runs are noise
     int joinable = 1;  // runs this close are one band
     bool closeCrop = false;
-    bool blueBody = false;
     std::optional<cv::Vec3f> backdropLab; // white-balanced, where one shows
 
     std::vector<StripBand> runsOver(int from, int to, float threshold) const
@@ -423,7 +422,7 @@ struct Runs {
             return false;
         // On a blue body a run of its own hue is the body in shade or in light: a blue
         // band would not show on it.
-        if (blueBody && litDifferently(run.lab, profile.bodyLab))
+        if (profile.blueBody && litDifferently(run.lab, profile.bodyLab))
             return false;
         // A glint mixes the light's white into the body's colour around it, further
         // in a compressed photo, which smears colour more than lightness: about as
@@ -663,7 +662,6 @@ BandProfile findBands(const Body& body)
                     .narrowest = std::max(2, length / 70),
                     .joinable = std::max(1, length / 100),
                     .closeCrop = !body.backdrop,
-                    .blueBody = profile.blueBody,
                     .backdropLab = backdropLab};
     std::vector<StripBand> over = runs.runsOver(profile.bodyBegin, profile.bodyEnd, bandDistance);
     leaveOutWhatLiesBeyond(profile, over, runs);

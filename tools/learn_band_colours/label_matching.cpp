@@ -27,15 +27,17 @@ std::vector<MatchedBand> matchedToLabel(std::span<const cv::Vec3f> bands, std::s
     double best = -1e300;
     std::vector<MatchedBand> result;
     const std::size_t n = known.size();
+    std::vector<std::array<double, bandColours.size()>> likelihoods;
+    for (const cv::Vec3f& band : bands)
+        likelihoods.push_back(colourLikelihoods(band, table));
     for (std::size_t offset = 0; offset + n <= bands.size(); ++offset) {
         for (const bool reversed : {false, true}) {
             double score = -strayBandCost * static_cast<double>(bands.size() - n);
             std::vector<MatchedBand> pairs;
             for (std::size_t i = 0; i < n; ++i) {
                 const std::size_t place = reversed ? bands.size() - 1 - (offset + i) : offset + i;
-                const auto likelihoods = colourLikelihoods(bands[place], table);
-                const std::size_t colour = colourOf(known[i], likelihoods);
-                score += likelihoods[colour];
+                const std::size_t colour = colourOf(known[i], likelihoods[place]);
+                score += likelihoods[place][colour];
                 pairs.emplace_back(bands[place], colour);
             }
             if (score > best) {
