@@ -17,6 +17,9 @@ namespace {
 constexpr float bandDistance = 9.F;          // Lab distance from the body that makes a band
 constexpr float maxBrightening = 1.0F;       // white balance darkens a bright reference only
 constexpr float clippedBodyLightness = 92.F; // a body's, balanced on a white backdrop that clipped with it
+// The palest a beige body's chroma, balanced on a grey backdrop, is in any camera
+// learnt from, or a look of one; one paler has been washed out by the light.
+constexpr float palestBeige = 8.F;
 // Saturations of the brightest pixels between which they are taken less and less
 // for a shine: with one edge, a photo and its recompressed copy fell either side.
 constexpr float shineSaturation = 0.35F;
@@ -613,9 +616,10 @@ BandProfile findBands(const Body& body)
     // colours again, for cameras whose colours the backdrop alone does not set right.
     if (isBeige(profile.bodyLab)) {
         // Balanced on a grey backdrop, its chroma tells how vivid the camera's colours
-        // are; unless it is as light as the backdrop made white, and clipped with it.
+        // are; unless it is as light as the backdrop made white, and clipped with it,
+        // or washed out nearly to white.
         if (body.backdrop && !colouredBackdrop(body) && !partlyClipped(*body.backdrop)
-            && profile.bodyLab[0] < clippedBodyLightness)
+            && profile.bodyLab[0] < clippedBodyLightness && chroma(profile.bodyLab) >= palestBeige)
             profile.beigeChroma = chroma(profile.bodyLab);
         const cv::Vec3f bodyRgb = labToRgb(profile.bodyLab);
         const cv::Vec3f beigeRgb = labToRgb(beige);

@@ -102,6 +102,18 @@ TEST(BandProfile, ABodyClippedWithTheBackdropTellsNothingOfTheCamera)
     EXPECT_FALSE(findBands(overexposed).beigeChroma.has_value());
 }
 
+// A tone curve that lifts the highlights washes a body out nearly to white
+// without clipping it: its beige tells as little of the camera.
+TEST(BandProfile, ABodyWashedOutTellsNothingOfTheCamera)
+{
+    Body washedOut = straightened({{100, 130, red}, {170, 200, red}, {240, 270, brown}, {360, 380, gold}});
+    washedOut.strip.convertTo(washedOut.strip, CV_8UC3, 0.3, 170);
+    washedOut.backdrop = cv::Vec3f(255, 255, 255);
+    const BandProfile profile = findBands(washedOut);
+    ASSERT_GE(profile.bands.size(), 3U); // its red bands still stand out
+    EXPECT_FALSE(profile.beigeChroma.has_value());
+}
+
 // Under a cool light a white backdrop clips in green and blue but not in red: the
 // light's blue is lost, the body keeps some of it after balancing, and its chroma
 // tells nothing of the camera. Clipped in all three, the light was white.
