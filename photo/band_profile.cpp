@@ -463,9 +463,12 @@ struct Runs {
         // a little of one where the light clipped the body.
         if (atAnEnd && hueShift < 14.F && run.lab[0] > 45.F)
             return false;
-        // Near an end, the same shade; but on a close crop, which shows the ends' shade
-        // running off the picture, a bump that falls away on both sides is a faint band.
-        return (closeCrop && shape == Shape::Bump) || !(nearAnEnd && hueShift < 9.F && run.lab[0] > 45.F);
+        // Near an end, the same shade, its hue drifted a little by a lamp or by a
+        // compression (a gold band there lies further from the body's); but on a close
+        // crop, which shows the ends' shade running off the picture, a bump that falls
+        // away on both sides is a faint band.
+        constexpr float shadeHueDrift = 10.5F;
+        return (closeCrop && shape == Shape::Bump) || !(nearAnEnd && hueShift < shadeHueDrift && run.lab[0] > 45.F);
     }
 };
 

@@ -129,6 +129,19 @@ TEST(BandProfile, ABackdropClippedInSomeChannelsTellsNothingOfTheCamera)
     EXPECT_FALSE(findBands(cool).beigeChroma.has_value());
 }
 
+// Near an end, the shade of a rounded cap, tinted a little by a lamp or by a
+// compression, is no band; a gold band there lies further from the body's hue.
+TEST(BandProfile, NearAnEndATintedShadeIsNoBandButAGoldOneIs)
+{
+    const cv::Scalar tintedShade(226, 196, 152);
+    const cv::Scalar darkGold(179, 151, 102);
+    for (const auto& [colour, isBand] : {std::pair{tintedShade, false}, std::pair{darkGold, true}}) {
+        const BandProfile profile = findBands(
+            straightened({{100, 130, red}, {170, 200, red}, {240, 270, brown}, {360, 380, gold}, {440, 462, colour}}));
+        EXPECT_EQ(profile.bands.size(), isBand ? 5U : 4U) << colour;
+    }
+}
+
 // A band that runs into the shade of a rounded end is as wide, but keeps its colour.
 TEST(BandProfile, ABandRunIntoTheShadeOfAnEndStays)
 {
