@@ -6,6 +6,7 @@
 #include "body_finder.h"
 #include "exposure.h"
 #include "lab_colour.h"
+#include "picture_colour.h"
 
 #include <opencv2/core.hpp>
 
@@ -157,6 +158,10 @@ PhotoReading readPhoto(const Picture& picture)
     const BodySearch search = findBody(rgb);
     if (!search.body) {
         reading.reason = search.reason;
+        return reading;
+    }
+    if (!showsColour(search.body->strip)) {
+        reading.reason = "La foto está en blanco y negro: fotografíe el resistor en color.";
         return reading;
     }
     reading = readBody(*search.body);

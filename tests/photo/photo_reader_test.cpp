@@ -320,6 +320,21 @@ TEST(PhotoReader, SaysWhenThePhotoIsTooDarkToRead)
     EXPECT_EQ(tooDark.reason, "La foto está demasiado oscura: ilumine más el resistor.");
 }
 
+// A photo taken or saved in black and white has no colours to read its bands by.
+TEST(PhotoReader, SaysWhenThePhotoIsInBlackAndWhite)
+{
+    Scene scene;
+    scene.bands = yellowVioletRedGold;
+    cv::Mat grey;
+    cv::cvtColor(drawResistor(scene), grey, cv::COLOR_RGB2GRAY);
+    cv::Mat picture;
+    cv::cvtColor(grey, picture, cv::COLOR_GRAY2RGB);
+    const PhotoReading reading = read(picture);
+    EXPECT_FALSE(reading.sure);
+    EXPECT_TRUE(reading.candidates.empty());
+    EXPECT_EQ(reading.reason, "La foto está en blanco y negro: fotografíe el resistor en color.");
+}
+
 TEST(PhotoReader, RefusesPicturesTooSmallToHoldOne)
 {
     // Too small, and so narrow that scaled to be searched it would be no pixel wide.
