@@ -76,6 +76,10 @@ PhotoReading readBody(const Body& body)
         reading.reason = "La foto está demasiado oscura: ilumine más el resistor.";
         return reading;
     }
+    if (!showsColour(body.strip)) {
+        reading.reason = "La foto está en blanco y negro: fotografíe el resistor en color.";
+        return reading;
+    }
 
     const BandProfile profile = findBands(body);
     const std::span<const LookTable> looks = tablesUnderEveryLook(profile.blueBody);
@@ -158,10 +162,6 @@ PhotoReading readPhoto(const Picture& picture)
     const BodySearch search = findBody(rgb);
     if (!search.body) {
         reading.reason = search.reason;
-        return reading;
-    }
-    if (!showsColour(search.body->strip)) {
-        reading.reason = "La foto está en blanco y negro: fotografíe el resistor en color.";
         return reading;
     }
     reading = readBody(*search.body);

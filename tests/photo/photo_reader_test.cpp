@@ -333,6 +333,7 @@ TEST(PhotoReader, SaysWhenThePhotoIsInBlackAndWhite)
     EXPECT_FALSE(reading.sure);
     EXPECT_TRUE(reading.candidates.empty());
     EXPECT_EQ(reading.reason, "La foto está en blanco y negro: fotografíe el resistor en color.");
+    EXPECT_EQ(reading.outline.size(), 4U); // where the resistor was found
 }
 
 TEST(PhotoReader, RefusesPicturesTooSmallToHoldOne)
