@@ -9,8 +9,10 @@
 #include "picture_colour.h"
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace cromohm::photo {
@@ -59,12 +61,19 @@ Colour likeliestColour(const BandEvidence& band)
     return bandColours[best];
 }
 
+std::vector<Point> outlineOf(const Body& body)
+{
+    std::vector<Point> outline;
+    for (const cv::Point2f& corner : body.corners)
+        outline.push_back({corner.x, corner.y});
+    return outline;
+}
+
 // The bands of this body, and the readings they allow.
 PhotoReading readBody(const Body& body)
 {
     PhotoReading reading;
-    for (const cv::Point2f& corner : body.corners)
-        reading.outline.push_back({corner.x, corner.y});
+    reading.outline = outlineOf(body);
     if (cv::norm(body.corners[2] - body.corners[1]) < fewestBodyPixels) {
         reading.reason = "El resistor se ve demasiado pequeño en la foto: acérquese o use más resolución.";
         return reading;
@@ -74,10 +83,6 @@ PhotoReading readBody(const Body& body)
     const cv::Vec3f meanRgb(static_cast<float>(mean[0]), static_cast<float>(mean[1]), static_cast<float>(mean[2]));
     if (rgbToLab(meanRgb * (1.F / 255.F))[0] < darkestBody) {
         reading.reason = "La foto está demasiado oscura: ilumine más el resistor.";
-        return reading;
-    }
-    if (!showsColour(body.strip)) {
-        reading.reason = "La foto está en blanco y negro: fotografíe el resistor en color.";
         return reading;
     }
 
@@ -162,6 +167,14 @@ PhotoReading readPhoto(const Picture& picture)
     const BodySearch search = findBody(rgb);
     if (!search.body) {
         reading.reason = search.reason;
+        return reading;
+    }
+    // Looked for where the resistor lies first, where a photo in colour shows it at once.
+    const std::vector<cv::Point2f> corners(std::begin(search.body->corners), std::end(search.body->corners));
+    const cv::Rect around = cv::boundingRect(corners) & cv::Rect(0, 0, rgb.cols, rgb.rows);
+    if (!showsColour(rgb(around)) && !showsColour(rgb)) {
+        reading.outline = outlineOf(*search.body);
+        reading.reason = "La foto está en blanco y negro: fotografíe el resistor en color.";
         return reading;
     }
     reading = readBody(*search.body);
