@@ -17,8 +17,8 @@ namespace {
 constexpr float bandDistance = 9.F;          // Lab distance from the body that makes a band
 constexpr float maxBrightening = 1.0F;       // white balance darkens a bright reference only
 constexpr float clippedBodyLightness = 92.F; // a body's, balanced on a white backdrop that clipped with it
-// The palest a beige body's chroma, balanced on a grey backdrop, is in any camera
-// learnt from, or a look of one; one paler has been washed out by the light.
+// Below the palest chroma that any camera learnt from, or a look of one, gives a
+// beige body balanced on a grey backdrop: a body this pale was washed out by the light.
 constexpr float palestBeige = 8.F;
 // Saturations of the brightest pixels between which they are taken less and less
 // for a shine: with one edge, a photo and its recompressed copy fell either side.
