@@ -2,13 +2,17 @@
 # Runs a command on a virtual X display of its own, then stops the display.
 # The server picks a free display itself and says when it accepts clients, so
 # tests that follow one another never race for a display number, a lock file
-# or an authority file, as choosing a number from outside can.
+# or an authority file, as choosing a number from outside can. Nor does it
+# reset when its last client leaves: a client that came as it reset (the
+# program, just after the check that the server lets clients in, or a window
+# probe's next query) was left hanging, or turned away, about once in two
+# hundred starts on a busy machine.
 # Usage: on_virtual_display.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
 folder=$(mktemp -d)
 mkfifo "$folder/ready"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$folder/ready" 2>"$folder/log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$folder/ready" 2>"$folder/log" &
 server=$!
 stop() {
     kill "$server" 2>/dev/null
