@@ -16,16 +16,18 @@ namespace cromohm::photo {
 
 namespace {
 
-constexpr int workingSide = 480;          // the body is sought on a picture this long
-constexpr int narrowestSide = 16;         // and at least this wide
-constexpr int stripLength = 480;          // and read along a strip this long, whatever its size
-constexpr float backdropDistance = 14.F;  // Lab distance from the backdrop that is no longer backdrop
-constexpr float paleBodyDistance = 7.F;   // the same, sought again for a pale body on white
-constexpr int bandClosing = 9;            // pixels of the working picture: a band's width, and more
-constexpr float paleBackdrop = 60.F;      // the least lightness of a backdrop taken for white
-constexpr float clippedBackdrop = 90.F;   // and of a white one lit until it clips
-constexpr double closeCropAspect = 1.5;   // a picture at least this long may be all body
-constexpr double turnedStripWidth = 0.35; // of its shorter side: a turned body's strip, clear of its sides
+constexpr int workingSide = 480;         // the body is sought on a picture this long
+constexpr int narrowestSide = 16;        // and at least this wide
+constexpr int stripLength = 480;         // and read along a strip this long, whatever its size
+constexpr float backdropDistance = 14.F; // Lab distance from the backdrop that is no longer backdrop
+constexpr float paleBodyDistance = 7.F;  // the same, sought again for a pale body on white
+constexpr int bandClosing = 9;           // pixels of the working picture: a band's width, and more
+constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
+constexpr float clippedBackdrop = 90.F;  // and of a white one lit until it clips
+constexpr double closeCropAspect = 1.5;  // a picture at least this long may be all body
+// Of its shorter side: a turned body's strip, clear of its sides, and wide enough
+// that the shine along a close-up's middle is not all the bands show there.
+constexpr double turnedStripWidth = 0.65;
 
 struct Shape {
     cv::RotatedRect rect;

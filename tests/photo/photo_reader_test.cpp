@@ -174,6 +174,28 @@ TEST(PhotoReader, AnUnsureCloseUpCutApartOffersTheWholeBodysCandidates)
     EXPECT_EQ(reading.candidates.front().colours, bands) << described(reading);
 }
 
+// A phone's close crop of a body that lies aslant in it, with the lamp's shine
+// along the middle of the body as a close-up shows it, bands and all: the bands
+// are read across enough of the body's width that the shine is not all they show.
+TEST(PhotoReader, ATurnedCloseCropIsReadPastTheShineAlongItsMiddle)
+{
+    const Scene scene = with(yellowVioletRedGold, [](Scene& s) {
+        s.closeCrop = true;
+        s.bodyLength = 900;
+    });
+    cv::Mat level = drawResistor(scene);
+    const int middle = level.rows / 2;
+    cv::rectangle(level, cv::Rect(0, middle, level.cols, level.rows / 10), cv::Scalar(252, 252, 252), cv::FILLED);
+    const cv::Mat turning = cv::getRotationMatrix2D(
+        cv::Point2f(static_cast<float>(level.cols) * 0.5F, static_cast<float>(middle)), -15.0, 1.0);
+    cv::Mat turned;
+    cv::warpAffine(level, turned, turning, level.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    const PhotoReading reading = read(turned);
+    EXPECT_TRUE(reading.sure) << described(reading);
+    ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+    EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+}
+
 // The outline is the body's, without the stubs of lead, and the bands are read
 // along it. Taken in, the stubs stretch the strip by a third; in a compressed
 // photo the body's rounded ends, seen against the backdrop within it, pass for bands.
