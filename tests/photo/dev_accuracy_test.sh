@@ -30,9 +30,10 @@ most_wrong=1
 # shine is half the blue body's colour, reads its red band as brown (2026-12-19).
 # Under a bluish light on a white that clipped, a pale body's brightest parts
 # near the paper: most photos of the dome-light camera that are not read lose a
-# band with them.
+# band with them. Turned, the phone's close crops are read on a wider strip
+# than before 2026-12-20, past the lamp's shine along their middle.
 declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204
-    [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=215 [turned]=211 [compressed]=208)
+    [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=215 [turned]=216 [compressed]=208)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
     [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
