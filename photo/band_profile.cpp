@@ -135,8 +135,10 @@ bool isBlue(const cv::Vec3f& lab)
 // it differ in hue, or are far paler (black, white, grey, silver).
 bool litDifferently(const cv::Vec3f& colour, const cv::Vec3f& body)
 {
-    // Light strong enough to clip a channel turns the hue: a blue toward cyan.
-    const float sameHue = colour[0] > body[0] + 10.F ? 40.F : 20.F;
+    // Light strong enough to clip a channel turns the hue: a blue toward cyan, by
+    // as much as 45 degrees. No band this much lighter and this colourful comes
+    // near: gold and yellow lie across grey from blue.
+    const float sameHue = colour[0] > body[0] + 10.F ? 50.F : 20.F;
     constexpr float paler = 0.5F;
     float hueShift = std::abs(hueDegrees(colour) - hueDegrees(body));
     hueShift = std::min(hueShift, 360.F - hueShift);

@@ -334,4 +334,30 @@ TEST(BandProfile, ABlackBandThatTookInADarkRimIsBlack)
     EXPECT_TRUE(profile.blueBody);
 }
 
+// Close up, a lamp's narrow shine across a blue body clips toward cyan, its hue
+// turned far from the body's: still no band, for no band lighter than a blue body
+// and half as colourful comes near its hue (gold, yellow: the other side of grey).
+TEST(BandProfile, ACyanShineAcrossABlueBodyIsNoBand)
+{
+    const cv::Scalar blueBody(51, 125, 173);
+    const cv::Scalar cyanShine(140, 225, 240);
+    const cv::Scalar deepBlack(15, 16, 26);
+    const cv::Scalar darkBrown(54, 22, 21);
+    Body crop = closeCrop({{0, 480, blueBody},
+                           {36, 44, cyanShine},
+                           {54, 96, darkBrown},
+                           {116, 155, deepBlack},
+                           {187, 223, deepBlack},
+                           {242, 289, orange},
+                           {320, 328, cyanShine},
+                           {341, 382, darkBrown}});
+    // The lamp's own white, along the body's edge.
+    cv::rectangle(crop.strip, cv::Point(0, 0), cv::Point(479, 7), cv::Scalar(250, 250, 250), cv::FILLED);
+    const BandProfile profile = findBands(crop);
+    ASSERT_TRUE(profile.blueBody);
+    ASSERT_EQ(profile.bands.size(), 5U);
+    EXPECT_NEAR(profile.bands.front().begin, 54, 3);
+    EXPECT_NEAR(profile.bands.back().begin, 341, 3);
+}
+
 } // namespace
