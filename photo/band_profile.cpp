@@ -131,6 +131,13 @@ bool isBlue(const cv::Vec3f& lab)
     return chroma(lab) > 20.F && hue < -70.F && hue > -150.F;
 }
 
+// Degrees between two colours' hues, the shorter way round.
+float hueApart(const cv::Vec3f& a, const cv::Vec3f& b)
+{
+    const float apart = std::abs(hueDegrees(a) - hueDegrees(b));
+    return std::min(apart, 360.F - apart);
+}
+
 // A coloured body in more light or in shade: of its hue, a little paler. Bands on
 // it differ in hue, or are far paler (black, white, grey, silver).
 bool litDifferently(const cv::Vec3f& colour, const cv::Vec3f& body)
@@ -140,9 +147,7 @@ bool litDifferently(const cv::Vec3f& colour, const cv::Vec3f& body)
     // near: gold and yellow lie across grey from blue.
     const float sameHue = colour[0] > body[0] + 10.F ? 50.F : 20.F;
     constexpr float paler = 0.5F;
-    float hueShift = std::abs(hueDegrees(colour) - hueDegrees(body));
-    hueShift = std::min(hueShift, 360.F - hueShift);
-    return hueShift < sameHue && chroma(colour) > paler * chroma(body);
+    return hueApart(colour, body) < sameHue && chroma(colour) > paler * chroma(body);
 }
 
 // Rows of the strip, as shares of its width across the body.
@@ -300,7 +305,7 @@ struct Runs {
                 continue;
             const cv::Vec3f before = mean(run.begin, cut);
             const cv::Vec3f after = mean(cut, run.end);
-            if (edgeOf(before, after) || edgeOf(after, before))
+            if (edgeOf(before, after) || edgeOf(after, before) || inShade(before) || inShade(after))
                 continue;
             runs[i].end = cut;
             runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, StripBand{cut, run.end, {}});
@@ -317,6 +322,19 @@ struct Runs {
         const float share = towardPiece.dot(towardBand) / std::max(towardBand.dot(towardBand), 1.F);
         const cv::Vec3f off = towardPiece - towardBand * share;
         return share > 0.2F && share < 0.9F && std::sqrt(off.dot(off)) < offTheMix;
+    }
+
+    // Whether a piece of a run is a light body in the shadow a band casts beside it
+    // close up: darker, of the body's hue, and paler in colour as in lightness. (On
+    // a blue body a black band looks just so; that body's shade is told otherwise.)
+    bool inShade(const cv::Vec3f& piece) const
+    {
+        constexpr float darker = 10.F;
+        constexpr float sameHue = 15.F;
+        constexpr float palerSlack = 1.15F;
+        const cv::Vec3f& body = profile.bodyLab;
+        return !profile.blueBody && closeCrop && piece[0] < body[0] - darker && hueApart(piece, body) < sameHue
+               && chroma(piece) <= palerSlack * chroma(body) * piece[0] / std::max(body[0], 1.F);
     }
 
     // How far the run's column furthest from the body's colour lies from it.

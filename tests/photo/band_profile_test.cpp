@@ -360,4 +360,23 @@ TEST(BandProfile, ACyanShineAcrossABlueBodyIsNoBand)
     EXPECT_NEAR(profile.bands.back().begin, 341, 3);
 }
 
+// Close up, a band casts its shadow on the body beside it, as wide as a band:
+// the body's colour darker, as pale in colour as in lightness. The run the two
+// make is the band, and not two; a gold band is more coloured than that.
+TEST(BandProfile, TheShadowABandCastsCloseUpIsPartOfIt)
+{
+    const cv::Scalar bodyInShade(165, 160, 130);
+    const Stripe violetBand{143, 165, violet};
+    const Stripe silverBand{230, 252, silver};
+    const Stripe goldBand{412, 435, gold};
+    const BandProfile shaded =
+        findBands(closeCrop({{65, 91, yellow}, {91, 116, bodyInShade}, violetBand, silverBand, goldBand}));
+    const BandProfile touching =
+        findBands(closeCrop({{65, 91, yellow}, {91, 116, gold}, violetBand, silverBand, goldBand}));
+    ASSERT_EQ(shaded.bands.size(), 4U);
+    EXPECT_NEAR(shaded.bands.front().end, 116, 3);
+    EXPECT_GT(shaded.bands.front().lab[2], 40.F); // its colour is the band's
+    EXPECT_EQ(touching.bands.size(), 5U);
+}
+
 } // namespace
