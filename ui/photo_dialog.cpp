@@ -46,6 +46,15 @@ QRect viewAround(const QRect& photo, const std::vector<cromohm::photo::Point>& o
 
 QString percent(double probability) { return QStringLiteral("%1 %").arg(std::lround(100 * probability)); }
 
+// A band's name moved, as little as it takes, to lie within the picture: a close
+// crop's bands end at its edges, where their names would fall outside.
+QRectF within(QRectF box, const QRectF& picture)
+{
+    box.moveLeft(std::clamp(box.left(), picture.left(), std::max(picture.left(), picture.right() - box.width())));
+    box.moveTop(std::clamp(box.top(), picture.top(), std::max(picture.top(), picture.bottom() - box.height())));
+    return box;
+}
+
 } // namespace
 
 PhotoDialog::PhotoDialog(std::string decimalSeparator, QWidget* parent)
@@ -289,10 +298,11 @@ void PhotoDialog::drawPhoto()
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0, 0, 0, 150));
             const QRectF textBox =
-                painter.fontMetrics().boundingRect(box.toRect(), Qt::AlignCenter, name).adjusted(-3, -1, 3, 1);
+                within(painter.fontMetrics().boundingRect(box.toRect(), Qt::AlignCenter, name).adjusted(-3, -1, 3, 1),
+                       shown.rect());
             painter.drawRoundedRect(textBox, 3, 3);
             painter.setPen(Qt::white);
-            painter.drawText(box, Qt::AlignCenter, name);
+            painter.drawText(textBox, Qt::AlignCenter, name);
         }
     }
     Foto->setPixmap(QPixmap::fromImage(shown));

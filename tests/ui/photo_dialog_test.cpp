@@ -22,10 +22,11 @@ class PhotoDialogTest : public ShownWindowTest {
 private:
     QComboBox* list(int n) const { return component<QComboBox>(*form, QStringLiteral("ComboBox%1").arg(n)); }
 
-    static QImage drawn(std::vector<cromohm::Colour> bands)
+    static QImage drawn(std::vector<cromohm::Colour> bands, bool closeCrop = false)
     {
         Scene scene;
         scene.bands = std::move(bands);
+        scene.closeCrop = closeCrop;
         const cv::Mat rgb = drawResistor(scene);
         return QImage(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888).copy();
     }
@@ -95,6 +96,27 @@ private slots:
         QVERIFY(!component<QDialogButtonBox>(*dialog, QStringLiteral("Botones"))
                      ->button(QDialogButtonBox::Ok)
                      ->isEnabled());
+    }
+
+    // A close crop's bands run from edge to edge of it: their names are shown within
+    // the picture, above and below the body, not beyond its edges.
+    void aCloseCropsBandsAreNamedWithinThePicture()
+    {
+        QDialog* dialog = paste(drawn(
+            {cromohm::Colour::Yellow, cromohm::Colour::Violet, cromohm::Colour::Red, cromohm::Colour::Gold}, true));
+        const QImage shown = component<QLabel>(*dialog, QStringLiteral("Foto"))->pixmap().toImage();
+        // The names' white letters are the only white in a drawn resistor.
+        const auto lettersWithin = [&](int fromRow, int toRow) {
+            int letters = 0;
+            for (int y = fromRow; y < toRow; ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    letters += static_cast<int>(qGray(shown.pixel(x, y)) > 245);
+            }
+            return letters;
+        };
+        QVERIFY(lettersWithin(0, shown.height() / 4) > 20);
+        QVERIFY(lettersWithin(shown.height() * 3 / 4, shown.height()) > 20);
+        QTest::keyClick(dialog, Qt::Key_Escape);
     }
 
     void pastedTextOpensNothing()
