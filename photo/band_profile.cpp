@@ -25,6 +25,13 @@ constexpr float palestBeige = 8.F;
 constexpr float shineSaturation = 0.35F;
 constexpr float colouredSaturation = 0.65F;
 constexpr float faintBandDistance = 3.5F; // the same for a tolerance band sought where one is missing
+// The most a column's edges may lie from the body's colour there, for the body to show them.
+constexpr float sameBody = 5.F;
+// Close up, how much lighter than the body a shine along its middle is: with the body
+// above and below it, such a column is the body, and joins no band. Run on from a
+// band, it stretched the band's run, and with half the runs stretched so, none was
+// wider than the others, to be cut.
+constexpr float shineLighter = 6.F;
 
 // Lightness weighs less than hue and chroma: shading and glare change it far more.
 constexpr float lightnessWeight = 0.3F;
@@ -405,7 +412,6 @@ struct Runs {
         const float share = 1.F / static_cast<float>(run.end - run.begin);
         const float above = distance(upper * share, upperBody);
         const float below = distance(lower * share, lowerBody);
-        constexpr float sameBody = 5.F;
         constexpr float justSo = 3.5F;
         constexpr float littleOff = 8.F;
         const auto [nearer, further] = std::minmax(above, below);
@@ -660,31 +666,37 @@ BandProfile findBands(const Body& body)
         adopt(gains * exposure, balancedWith(gains * exposure));
     }
 
+    std::vector<float> edgeCoverage;
+    const std::vector<cv::Vec3f> upperColours = columnColours(lab, body.stripMask, upperRows, edgeCoverage);
+    const std::vector<cv::Vec3f> lowerColours = columnColours(lab, body.stripMask, lowerRows, edgeCoverage);
+    const cv::Vec3f upperBody = commonColour(upperColours, profile.bodyBegin, profile.bodyEnd);
+    const cv::Vec3f lowerBody = commonColour(lowerColours, profile.bodyBegin, profile.bodyEnd);
     // A column glare left without a pixel of the body has no colour of its own; one
     // where a blue body catches more light is the body still, and joins no band.
     profile.blueBody = isBlue(profile.bodyLab);
     std::vector<float> away(static_cast<std::size_t>(columns), 0.F);
     for (int x = profile.bodyBegin; x < profile.bodyEnd; ++x) {
-        const cv::Vec3f& colour = colours[static_cast<std::size_t>(x)];
+        const auto i = static_cast<std::size_t>(x);
+        const cv::Vec3f& colour = colours[i];
         const bool bodyInLight =
             profile.blueBody && colour[0] > profile.bodyLab[0] && litDifferently(colour, profile.bodyLab);
-        if (coverage[static_cast<std::size_t>(x)] > 0.F && !bodyInLight)
-            away[static_cast<std::size_t>(x)] = distance(colour, profile.bodyLab);
+        const bool shine = !body.backdrop && colour[0] > profile.bodyLab[0] + shineLighter
+                           && distance(upperColours[i], upperBody) < sameBody
+                           && distance(lowerColours[i], lowerBody) < sameBody;
+        if (coverage[i] > 0.F && !bodyInLight && !shine)
+            away[i] = distance(colour, profile.bodyLab);
     }
 
     const int length = profile.bodyEnd - profile.bodyBegin;
     std::optional<cv::Vec3f> backdropLab;
     if (body.backdrop)
         backdropLab = rgbToLab(body.backdrop->mul(gains) * (1.F / 255.F));
-    std::vector<float> edgeCoverage;
-    const std::vector<cv::Vec3f> upperColours = columnColours(lab, body.stripMask, upperRows, edgeCoverage);
-    const std::vector<cv::Vec3f> lowerColours = columnColours(lab, body.stripMask, lowerRows, edgeCoverage);
     const Runs runs{.away = away,
                     .colours = colours,
                     .upperColours = upperColours,
                     .lowerColours = lowerColours,
-                    .upperBody = commonColour(upperColours, profile.bodyBegin, profile.bodyEnd),
-                    .lowerBody = commonColour(lowerColours, profile.bodyBegin, profile.bodyEnd),
+                    .upperBody = upperBody,
+                    .lowerBody = lowerBody,
                     .profile = profile,
                     .narrowest = std::max(2, length / 70),
                     .joinable = std::max(1, length / 100),

@@ -379,4 +379,23 @@ TEST(BandProfile, TheShadowABandCastsCloseUpIsPartOfIt)
     EXPECT_EQ(touching.bands.size(), 5U);
 }
 
+// Close up, the lamp's shine along the middle of the body, where it runs on from
+// a band, is no part of the band: the body shows above and below it. Taken in, it
+// stretched the band's run and paled its colour.
+TEST(BandProfile, AShineRunningOnFromABandCloseUpIsNoPartOfIt)
+{
+    Body crop = closeCrop({{80, 100, blue}, {170, 190, black}, {267, 288, silver}, {382, 399, gold}});
+    const int rows = crop.strip.rows;
+    // Beside two of the bands, as a lamp along the body leaves it: with half the
+    // runs stretched so, none is much wider than the others.
+    for (const int after : {100, 190}) {
+        cv::rectangle(crop.strip, cv::Point(after, rows * 35 / 100), cv::Point(after + 39, rows * 65 / 100),
+                      cv::Scalar(250, 250, 246), cv::FILLED);
+    }
+    const BandProfile profile = findBands(crop);
+    ASSERT_EQ(profile.bands.size(), 4U);
+    EXPECT_NEAR(profile.bands.front().end, 100, 3);
+    EXPECT_LT(profile.bands.front().lab[2], -30.F); // as blue as the band
+}
+
 } // namespace
