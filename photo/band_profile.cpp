@@ -69,8 +69,9 @@ bool partlyClipped(const cv::Vec3f& backdrop)
     return count > 0 && count < 3;
 }
 
-// Channel gains that make the reference white: the backdrop, or the highlights.
-cv::Vec3f whiteGains(const Body& body)
+// Channel gains that make the reference white: the backdrop, or the highlights
+// (their colour taken wholly as the light's where shineTakenWhole).
+cv::Vec3f whiteGains(const Body& body, bool shineTakenWhole = false)
 {
     if (body.backdrop) {
         // On a coloured backdrop the body's brightest parts may be the body itself: the
@@ -98,7 +99,8 @@ cv::Vec3f whiteGains(const Body& body)
     const float brightest = std::max({white[0], white[1], white[2], 20.F});
     const float saturation = (brightest - std::min({white[0], white[1], white[2]})) / brightest;
     const float coloured =
-        std::clamp((saturation - shineSaturation) / (colouredSaturation - shineSaturation), 0.F, 1.F);
+        shineTakenWhole ? 0.F
+                        : std::clamp((saturation - shineSaturation) / (colouredSaturation - shineSaturation), 0.F, 1.F);
     white += (cv::Vec3f(brightest, brightest, brightest) - white) * coloured;
     return greyingGains(white) * (235.F / brightest);
 }
@@ -640,6 +642,14 @@ BandProfile findBands(const Body& body)
         const cv::Vec3f onBackdrop = backdropGains(*body.backdrop);
         if (Balanced balanced = balancedWith(onBackdrop); isBeige(balanced.bodyLab) || isBlue(balanced.bodyLab))
             adopt(onBackdrop, std::move(balanced));
+    }
+    // A camera set for lamplight and used by day casts blue over a close crop, and its
+    // shine comes out too blue to be taken wholly for the light: a body left neither
+    // beige nor blue that is beige on the shine taken whole is a beige body.
+    if (!body.backdrop && !isBeige(profile.bodyLab) && !isBlue(profile.bodyLab)) {
+        const cv::Vec3f onShine = whiteGains(body, true);
+        if (Balanced balanced = balancedWith(onShine); isBeige(balanced.bodyLab))
+            adopt(onShine, std::move(balanced));
     }
     // Most bodies are the same beige: where this one is beige, it balances the
     // colours again, for cameras whose colours the backdrop alone does not set right.

@@ -398,4 +398,25 @@ TEST(BandProfile, AShineRunningOnFromABandCloseUpIsNoPartOfIt)
     EXPECT_LT(profile.bands.front().lab[2], -30.F); // as blue as the band
 }
 
+// A camera set for lamplight, used by day, casts blue over a close crop: the lamp's
+// shine comes out so blue that it is taken only in part for the light's colour.
+// The beige body, left neither beige nor blue, is beige on the shine balanced
+// whole, and balances the bands: its silver band is grey, not blue.
+TEST(BandProfile, ACloseCropUnderAStrongBlueCastIsBalancedOnItsShine)
+{
+    Body crop = closeCrop({{55, 85, red}, {148, 166, violet}, {222, 240, silver}, {396, 414, gold}});
+    const int rows = crop.strip.rows;
+    cv::rectangle(crop.strip, cv::Point(0, 0), cv::Point(479, rows / 10), cv::Scalar(250, 250, 250), cv::FILLED);
+    cv::Mat cast;
+    crop.strip.convertTo(cast, CV_32FC3);
+    cast = cast.mul(cv::Scalar(0.7, 0.95, 1.2) * 0.6); // a dim close-up, too
+    cast.convertTo(crop.strip, CV_8UC3);
+    const BandProfile profile = findBands(crop);
+    ASSERT_EQ(profile.bands.size(), 4U);
+    // The usual beige again, and a grey silver.
+    EXPECT_NEAR(profile.bodyLab[1], -4.F, 2.F);
+    EXPECT_NEAR(profile.bodyLab[2], 21.F, 2.F);
+    EXPECT_GT(profile.bands[2].lab[2], -6.F);
+}
+
 } // namespace
