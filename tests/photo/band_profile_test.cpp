@@ -47,6 +47,10 @@ const cv::Scalar faintGold(216, 206, 160);
 const cv::Scalar orange(242, 149, 78);
 const cv::Scalar gold(190, 170, 110);
 const cv::Scalar white(244, 244, 240);
+// A metal-film part's blue body close up, and its bands as they look on it.
+const cv::Scalar metalFilmBlue(51, 125, 173);
+const cv::Scalar blackOnBlue(15, 16, 26);
+const cv::Scalar brownOnBlue(54, 22, 21);
 
 // A lead thickened with solder where it leaves the body is taken in with it:
 // it is no band, and the body starts after it.
@@ -317,17 +321,14 @@ TEST(BandProfile, TheBodyPaledByGlintsIsNoBand)
 // dark and a little warm: taken in with a black band, the run is the band's colour.
 TEST(BandProfile, ABlackBandThatTookInADarkRimIsBlack)
 {
-    const cv::Scalar blueBody(51, 125, 173);
     const cv::Scalar rim(79, 68, 65);
-    const cv::Scalar deepBlack(15, 16, 26);
-    const cv::Scalar darkBrown(54, 22, 21);
-    Body crop = closeCrop({{0, 480, blueBody},
-                           {80, 110, darkBrown},
+    Body crop = closeCrop({{0, 480, metalFilmBlue},
+                           {80, 110, brownOnBlue},
                            {118, 148, rim},
-                           {148, 185, deepBlack},
-                           {215, 248, deepBlack},
-                           {279, 316, darkBrown},
-                           {358, 405, darkBrown}});
+                           {148, 185, blackOnBlue},
+                           {215, 248, blackOnBlue},
+                           {279, 316, brownOnBlue},
+                           {358, 405, brownOnBlue}});
     const BandProfile profile = findBands(crop);
     ASSERT_EQ(profile.bands.size(), 5U);
     EXPECT_LT(cv::norm(profile.bands[1].lab - profile.bands[2].lab), 3.0); // as black as the other
@@ -339,18 +340,15 @@ TEST(BandProfile, ABlackBandThatTookInADarkRimIsBlack)
 // and half as colourful comes near its hue (gold, yellow: the other side of grey).
 TEST(BandProfile, ACyanShineAcrossABlueBodyIsNoBand)
 {
-    const cv::Scalar blueBody(51, 125, 173);
     const cv::Scalar cyanShine(140, 225, 240);
-    const cv::Scalar deepBlack(15, 16, 26);
-    const cv::Scalar darkBrown(54, 22, 21);
-    Body crop = closeCrop({{0, 480, blueBody},
+    Body crop = closeCrop({{0, 480, metalFilmBlue},
                            {36, 44, cyanShine},
-                           {54, 96, darkBrown},
-                           {116, 155, deepBlack},
-                           {187, 223, deepBlack},
+                           {54, 96, brownOnBlue},
+                           {116, 155, blackOnBlue},
+                           {187, 223, blackOnBlue},
                            {242, 289, orange},
                            {320, 328, cyanShine},
-                           {341, 382, darkBrown}});
+                           {341, 382, brownOnBlue}});
     // The lamp's own white, along the body's edge.
     cv::rectangle(crop.strip, cv::Point(0, 0), cv::Point(479, 7), cv::Scalar(250, 250, 250), cv::FILLED);
     const BandProfile profile = findBands(crop);
