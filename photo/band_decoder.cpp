@@ -284,11 +284,17 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
 }
 
 // The value bands start nearer their end of the body than the last band
-// lies to the other: where a tolerance band was not seen, its room shows.
+// lies to the other: where a tolerance band was not seen, its room shows. No
+// band lies flush with the body's end: where one does, light washed the end
+// beyond it into the backdrop, and how much room it had is not known.
 double clusterPrior(std::span<const BandEvidence> bands, float length)
 {
+    constexpr float flush = 0.25F; // of the band's width
     const float lead = bands.front().begin;
     const float trail = length - bands.back().end;
+    if (lead < flush * (bands.front().end - bands.front().begin)
+        || trail < flush * (bands.back().end - bands.back().begin))
+        return 0;
     if (trail > 1.5F * lead)
         return clusterReward;
     if (lead > 1.5F * trail)

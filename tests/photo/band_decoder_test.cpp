@@ -354,6 +354,28 @@ TEST(BandDecoder, ThreeBandsPitchedUnevenlyMissedOneBetween)
     }
 }
 
+// Brown, black and red from the left (1 kilohm), red, black and brown from the right
+// (200 ohms): either as likely, the room at the body's ends decides, but not where a
+// band lies flush with an end, as where light washed the body's end into the backdrop.
+TEST(BandDecoder, ABandFlushWithTheBodysEndLeavesTheRoomAtTheEndsUntold)
+{
+    const auto read = [](float first, float bodyBegin, float bodyEnd) {
+        const std::vector<BandEvidence> bands = {
+            band(first, brownLab, {{Colour::Brown, -1}}),
+            band(first + 60, blackLab, {{Colour::Black, -1}}),
+            band(first + 120, redLab, {{Colour::Red, -1}}),
+        };
+        const std::vector<DecodedBands> found = decodeBands(bands, bodyBegin, bodyEnd);
+        EXPECT_FALSE(found.empty());
+        return found.empty() ? DecodedBands{} : found.front();
+    };
+    const DecodedBands asMuchRoomEachEnd = read(100, 60, 280);
+    const DecodedBands flush = read(300, 40, 440);
+    EXPECT_FALSE(flush.fromRight);
+    EXPECT_NEAR(flush.probability, asMuchRoomEachEnd.probability, 1e-9);
+    EXPECT_TRUE(read(290, 40, 440).fromRight); // ten columns short of the end
+}
+
 // Four bands ending in brown, a five-band part's tolerance band, with the third
 // twice as far from the second as the second from the first: a value band
 // between them was not found. Evenly pitched, or ending in gold as a four-band
