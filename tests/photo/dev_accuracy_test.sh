@@ -2,8 +2,9 @@
 # The photo reader keeps what it reached on the labelled photos beside the
 # project: at least as many values right in each collection, and no more
 # values read wrong; and as much under a cool and a warm light, a cool light
-# bright enough to clip, a bluish one on a white that clipped, overexposed, and
-# a lamp's strongly yellow light, on copies of those photos with their colours
+# bright enough to clip, a bluish one on a white that clipped, overexposed (and
+# more, until the palest bodies wash into a white backdrop), and a lamp's strongly
+# yellow light, on copies of those photos with their colours
 # cast, underexposed, under a dim warm light, on copies at 70 % of their size,
 # and turned. Skipped (77) where the photos are
 # absent.
@@ -31,17 +32,19 @@ most_wrong=1
 # Under a bluish light on a white that clipped, a pale body's brightest parts
 # near the paper: most photos of the dome-light camera that are not read lose a
 # band with them. Turned, the phone's close crops are read on a wider strip
-# than before 2026-12-20, past the lamp's shine along their middle.
+# than before 2026-12-20, past the lamp's shine along their middle. Overexposed
+# by 40 %, most of the dome-light camera's bodies lose an end to the white
+# backdrop and are not read; none is read backwards (since 2026-12-20).
 declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204
-    [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=215 [turned]=216 [compressed]=208)
+    [washed]=130 [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=215 [turned]=216 [compressed]=208)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0)
+    [washed]=0 [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
 # a white backdrop and the palest bodies clip; for the bluish light, red down
 # and blue up on a white already clipped, which stays cyan; overexposed, all
-# raised by 30 %; underexposed, all halved, as a camera exposing for a brighter
+# raised by 30 %, or by 40 %; underexposed, all halved, as a camera exposing for a brighter
 # scene would take them; dimmer still under a warm light; for the lamp, blue
 # far down, as under tungsten, which turns a white backdrop to a colour.
 # Smaller, as a camera of fewer pixels, or one further away, would take them.
@@ -49,14 +52,15 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 # the picture's own edges. Compressed again at a JPEG quality of 35, as a
 # photo sent on by a messaging service is.
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
-    [bluish]=-color-matrix [overexposed]=-color-matrix [underexposed]=-color-matrix
+    [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [underexposed]=-color-matrix
     [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality)
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
-    [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
+    [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
     [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35)
 declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [clipping]="under a clipping light"
-    [bluish]="under a bluish light that clips" [overexposed]="overexposed" [underexposed]="underexposed"
+    [bluish]="under a bluish light that clips" [overexposed]="overexposed"
+    [washed]="overexposed until pale bodies wash out" [underexposed]="underexposed"
     [dim]="under a dim warm light" [tungsten]="under a lamp's yellow light"
     [smaller]="at 70 % of their size" [turned]="turned by 15 degrees" [compressed]="compressed at quality 35")
 
@@ -72,7 +76,7 @@ score() {
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-copy_names=(cool warm clipping bluish overexposed underexposed dim tungsten smaller turned compressed)
+copy_names=(cool warm clipping bluish overexposed washed underexposed dim tungsten smaller turned compressed)
 for copy in "${copy_names[@]}"; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
