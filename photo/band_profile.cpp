@@ -299,16 +299,7 @@ struct Runs {
             const StripBand run = runs[i];
             if (run.end - run.begin < 2 * usual)
                 continue;
-            const int side = std::max(2, usual / 2);
-            int cut = -1;
-            float sharpest = 2.F * bandDistance;
-            for (int x = run.begin + side; x + side <= run.end; ++x) {
-                const float change = distance(mean(x - side, x), mean(x, x + side));
-                if (change > sharpest) {
-                    sharpest = change;
-                    cut = x;
-                }
-            }
+            const int cut = sharpestChange(run, usual);
             // Each of two bands is about as wide as the others; a narrower piece is shadow.
             if (cut < 0 || 4 * std::min(cut - run.begin, run.end - cut) < 3 * usual)
                 continue;
@@ -319,6 +310,66 @@ struct Runs {
             runs[i].end = cut;
             runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, StripBand{cut, run.end, {}});
         }
+        if (runs.size() >= 3) {
+            splitOffTheEndsShade(runs, true);
+            splitOffTheEndsShade(runs, false);
+        }
+    }
+
+    // Where a run's colour changes most sharply (over half a usual run's width on
+    // each side), if anywhere it changes enough to part two bands; or -1.
+    int sharpestChange(const StripBand& run, int usual) const
+    {
+        const int side = std::max(2, usual / 2);
+        int cut = -1;
+        float sharpest = 2.F * bandDistance;
+        for (int x = run.begin + side; x + side <= run.end; ++x) {
+            const float change = distance(mean(x - side, x), mean(x, x + side));
+            if (change > sharpest) {
+                sharpest = change;
+                cut = x;
+            }
+        }
+        return cut;
+    }
+
+    // The first band runs into the shade of the rounded end beside it: where the run
+    // at that end is twice as wide as the others are, and its outer piece is the
+    // end's shade, that piece is cut off. (Measured with the run itself, the usual
+    // width of four runs is the second widest.)
+    void splitOffTheEndsShade(std::vector<StripBand>& runs, bool atTheBegin) const
+    {
+        const StripBand run = atTheBegin ? runs.front() : runs.back();
+        if (atTheBegin ? run.begin != profile.bodyBegin : run.end != profile.bodyEnd)
+            return;
+        const std::vector<StripBand> others(runs.begin() + (atTheBegin ? 1 : 0), runs.end() - (atTheBegin ? 0 : 1));
+        const int usual = usualWidth(others);
+        if (usual == 0 || run.end - run.begin < 2 * usual)
+            return;
+        const int cut = sharpestChange(run, usual);
+        if (cut < 0)
+            return;
+        const int band = atTheBegin ? run.end - cut : cut - run.begin;
+        const cv::Vec3f outer = atTheBegin ? mean(run.begin, cut) : mean(cut, run.end);
+        if (4 * band < 3 * usual || !endsOwnShade(outer))
+            return;
+        if (atTheBegin) {
+            runs.front().end = cut;
+            runs.insert(runs.begin() + 1, StripBand{cut, run.end, {}});
+        } else {
+            runs.back().end = cut;
+            runs.push_back(StripBand{cut, run.end, {}});
+        }
+    }
+
+    // The body's rounded ends are its own colour in shadow: darker, no other hue, and
+    // a little of one where the light clipped the body.
+    bool endsOwnShade(const cv::Vec3f& colour) const
+    {
+        constexpr float clippedHueShift = 14.F;
+        constexpr float darkestShade = 45.F;
+        return std::hypot(colour[1] - profile.bodyLab[1], colour[2] - profile.bodyLab[2]) < clippedHueShift
+               && colour[0] > darkestShade;
     }
 
     // Whether a piece of a run is the edge of a band beside it: blurred, or in the
@@ -487,9 +538,7 @@ struct Runs {
         const bool onACap = run.begin - profile.bodyBegin < capLength || profile.bodyEnd - run.end < capLength;
         if (onACap && hueShift < 10.F && run.lab[0] > profile.bodyLab[0])
             return false;
-        // The body's rounded ends are its own colour in shadow: darker, no other hue, and
-        // a little of one where the light clipped the body.
-        if (atAnEnd && hueShift < 14.F && run.lab[0] > 45.F)
+        if (atAnEnd && endsOwnShade(run.lab))
             return false;
         // Near an end, the same shade, its hue drifted a little by a lamp or by a
         // compression (a gold band there lies further from the body's); but on a close
