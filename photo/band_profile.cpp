@@ -334,7 +334,7 @@ struct Runs {
     }
 
     // The first band runs into the shade of the rounded end beside it: where the run
-    // at that end is twice as wide as the others are, and its outer piece is the
+    // at that end is half as wide again as the others are, and its outer piece is the
     // end's shade, that piece is cut off. (Measured with the run itself, the usual
     // width of four runs is the second widest.)
     void splitOffTheEndsShade(std::vector<StripBand>& runs, bool atTheBegin) const
@@ -344,7 +344,7 @@ struct Runs {
             return;
         const std::vector<StripBand> others(runs.begin() + (atTheBegin ? 1 : 0), runs.end() - (atTheBegin ? 0 : 1));
         const int usual = usualWidth(others);
-        if (usual == 0 || run.end - run.begin < 2 * usual)
+        if (usual == 0 || 2 * (run.end - run.begin) < 3 * usual)
             return;
         const int cut = sharpestChange(run, usual);
         if (cut < 0)

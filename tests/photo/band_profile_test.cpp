@@ -155,18 +155,23 @@ TEST(BandProfile, ABandRunIntoTheShadeOfAnEndStays)
     EXPECT_EQ(profile.bodyBegin, 0);
 }
 
-// The first band beside a rounded end in shade makes one run with the shade, twice
-// as wide as the other bands, though not as the second widest, a dark band that
-// blurred wider: the band is cut from the shade, and its colour is the band's.
+// The first band beside a rounded end in shade makes one run with the shade, half
+// as wide again as the other bands or more, though not as the second widest, a dark
+// band that blurred wider: the band is cut from the shade, and its colour is the band's.
 TEST(BandProfile, TheFirstBandIsCutFromTheShadeOfTheEndBesideIt)
 {
     const cv::Scalar endInShade(160, 155, 127); // the beige, darker
-    const BandProfile profile = findBands(
-        straightened({{0, 45, endInShade}, {45, 85, red}, {140, 185, violet}, {230, 260, red}, {330, 350, gold}}));
-    ASSERT_EQ(profile.bands.size(), 4U);
-    EXPECT_NEAR(profile.bands.front().begin, 45, 3);
-    const cv::Vec3f d = profile.bands.front().lab - profile.bands[2].lab;
-    EXPECT_LT(std::sqrt(d.dot(d)), 2.F); // as red as the other red band
+    for (const int shadeEnds : {45, 20}) {      // runs of 85 and 55 columns; the usual band is 30
+        const BandProfile profile = findBands(straightened({{0, shadeEnds, endInShade},
+                                                            {shadeEnds, shadeEnds + 35, red},
+                                                            {140, 185, violet},
+                                                            {230, 260, red},
+                                                            {330, 350, gold}}));
+        ASSERT_EQ(profile.bands.size(), 4U) << shadeEnds;
+        EXPECT_NEAR(profile.bands.front().begin, shadeEnds, 3);
+        const cv::Vec3f d = profile.bands.front().lab - profile.bands[2].lab;
+        EXPECT_LT(std::sqrt(d.dot(d)), 2.F) << shadeEnds; // as red as the other red band
+    }
 }
 
 // Under a lamp, a rounded end in shade loses the body's yellow to the grey light
