@@ -234,6 +234,10 @@ struct Runs {
             x = end;
         }
         splitWide(runs);
+        if (runs.size() >= 3) {
+            splitOffTheEndsShade(runs, true);
+            splitOffTheEndsShade(runs, false);
+        }
         return runs;
     }
 
@@ -309,10 +313,6 @@ struct Runs {
                 continue;
             runs[i].end = cut;
             runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, StripBand{cut, run.end, {}});
-        }
-        if (runs.size() >= 3) {
-            splitOffTheEndsShade(runs, true);
-            splitOffTheEndsShade(runs, false);
         }
     }
 
