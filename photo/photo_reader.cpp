@@ -7,6 +7,7 @@
 #include "exposure.h"
 #include "lab_colour.h"
 #include "picture_colour.h"
+#include "reading_certainty.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -19,13 +20,7 @@ namespace cromohm::photo {
 
 namespace {
 
-// A photo is read when its likeliest value is likely enough (and so over twice
-// as likely as the next), and its colours fit their statistics well enough;
-// otherwise it is "not read", with its candidates. On cameras not learnt from,
-// readings less likely than this are wrong as often as right.
-constexpr double sureProbability = 0.7;
-constexpr double leastSureFit = -12.0; // mean log-likelihood of the colours, per band
-constexpr std::size_t mostBands = 9;   // more runs than this are no resistor's bands
+constexpr std::size_t mostBands = 9; // more runs than this are no resistor's bands
 constexpr std::size_t candidatesKept = 4;
 // Bands on a shorter body are a few pixels wide, and the camera's colour
 // sampling blends each with its neighbours.
@@ -125,7 +120,7 @@ PhotoReading readBody(const Body& body)
     // value bands pitched unevenly leave room for one not found; and three ending
     // in gold may end in silver. Each says so, however likely the reading.
     const DecodedBands& likeliest = decoded.front();
-    if (likeliest.probability < sureProbability || likeliest.fit < leastSureFit) {
+    if (!sureOfColours(likeliest)) {
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     } else if (!likeliest.inSeries) {
         reading.reason = "El valor leído no es de ninguna serie normalizada: algún color estará mal leído.";

@@ -1,0 +1,27 @@
+#include "reading_certainty.h"
+
+namespace cromohm::photo {
+
+namespace {
+
+// Likely enough (and so over twice as likely as the next): on cameras not learnt
+// from, readings less likely than this are wrong as often as right.
+constexpr double sureProbability = 0.7;
+constexpr double leastSureFit = -12.0; // mean log-likelihood of the colours, per band
+// A camera not learnt from shows every colour a little off, and its right
+// readings fit about as poorly as misread ones: one far likelier than the rest
+// may fit a little worse.
+constexpr double clearlyLikeliest = 0.88;
+constexpr double leastFitOfTheClearlyLikeliest = -12.6;
+
+} // namespace
+
+bool sureOfColours(const DecodedBands& likeliest)
+{
+    if (likeliest.probability < sureProbability)
+        return false;
+    return likeliest.fit >= leastSureFit
+           || (likeliest.probability >= clearlyLikeliest && likeliest.fit >= leastFitOfTheClearlyLikeliest);
+}
+
+} // namespace cromohm::photo
