@@ -103,13 +103,22 @@ std::vector<std::optional<Colour>> knownColours(const QString& bands, const QStr
     return known;
 }
 
-std::vector<Example> examplesFrom(const QString& labelsPath)
+// The labelled photos whose bands match their label; none, saying why, where the labels cannot be read.
+std::optional<std::vector<Example>> examplesFrom(const QString& labelsPath)
 {
     QFile labels(labelsPath);
-    if (!labels.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    if (!labels.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(labelsPath), qPrintable(labels.errorString()));
+        return std::nullopt;
+    }
     QTextStream in(&labels);
     const QStringList header = in.readLine().split(QLatin1Char('\t'));
+    for (const char* name : {"file", "ohms", "bands", "set"}) {
+        if (!header.contains(QLatin1String(name))) {
+            std::fprintf(stderr, "%s: falta la columna %s\n", qPrintable(labelsPath), name);
+            return std::nullopt;
+        }
+    }
     const auto column = [&](const char* name) { return header.indexOf(QLatin1String(name)); };
     std::vector<Example> examples;
     while (!in.atEnd()) {
@@ -227,8 +236,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Uso: learn_band_colours LABELS.tsv > band_colour_table.inc\n");
         return 2;
     }
-    const std::vector<Example> examples = examplesFrom(QString::fromLocal8Bit(argv[1]));
+    const QString labelsPath = QString::fromLocal8Bit(argv[1]);
+    const std::optional<std::vector<Example>> found = examplesFrom(labelsPath);
+    if (!found)
+        return 1;
+    const std::vector<Example>& examples = *found;
     std::fprintf(stderr, "%zu photos whose bands match their label\n", examples.size());
+    // A table of textbook colours alone would pass for a learnt one.
+    if (examples.empty()) {
+        std::fprintf(stderr, "%s: ninguna foto muestra las franjas de su etiqueta; no hay tabla que aprender\n",
+                     qPrintable(labelsPath));
+        return 1;
+    }
     const ColourTable everywhere = learnt(examples, textbookColours()).table;
     std::printf("// Written by learn_band_colours from %zu labelled photos: mean and covariance of\n"
                 "// each band colour's Lab colour after white balance, over all the photos and\n"
