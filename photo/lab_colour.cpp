@@ -33,6 +33,12 @@ float hueDegrees(const cv::Vec3f& lab)
     return std::atan2(lab[2], lab[1]) * degrees;
 }
 
+float hueApart(const cv::Vec3f& a, const cv::Vec3f& b)
+{
+    const float apart = std::abs(hueDegrees(a) - hueDegrees(b));
+    return std::min(apart, 360.F - apart);
+}
+
 cv::Vec3f greyingGains(const cv::Vec3f& reference)
 {
     constexpr float darkest = 20.F;

@@ -12,6 +12,9 @@ cv::Vec3f rgbToLab(const cv::Vec3f& rgb);
 float chroma(const cv::Vec3f& lab);
 float hueDegrees(const cv::Vec3f& lab);
 
+// Degrees between two colours' hues, the shorter way round.
+float hueApart(const cv::Vec3f& a, const cv::Vec3f& b);
+
 // Channel gains that make an RGB reference (0 to 255) grey at its brightest
 // channel; channels under 20 count as 20, so that noise is not amplified.
 cv::Vec3f greyingGains(const cv::Vec3f& reference);
