@@ -33,7 +33,12 @@ constexpr std::array<double, 3> towardWhite = {1, 0.8, 1.2};
 // A brighter tone curve, taken only with colours a little paler or more vivid:
 // tone curves taken with the whole range cost more right readings than they gained.
 constexpr double brighterCurve = 0.8;
-constexpr std::array<double, 3> colourfulnessOnABrighterCurve = {0.85, 1, 1.15};
+constexpr std::array<double, 4> colourfulnessOnABrighterCurve = {0.85, 1, 1.15, 1.3};
+// A camera that lifts mid-tones further shows colours as vivid or more: of two
+// cameras learnt from, one shows browns as light as this curve would make the
+// other's, and twice as colourful.
+constexpr double farBrighterCurve = 0.65;
+constexpr std::array<double, 3> colourfulnessOnAFarBrighterCurve = {1, 1.15, 1.3};
 constexpr double otherLookPrior = 0.05;
 // The table of all the photos blends their cameras, and spreads widely: a photo
 // fits its own camera's table, or a look of one, better, but the blend's width
@@ -56,6 +61,8 @@ std::vector<Look> otherLooks()
     }
     for (const double scale : colourfulnessOnABrighterCurve)
         looks.push_back({scale, 1, brighterCurve});
+    for (const double scale : colourfulnessOnAFarBrighterCurve)
+        looks.push_back({scale, 1, farBrighterCurve});
     return looks;
 }
 

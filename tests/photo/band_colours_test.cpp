@@ -37,6 +37,29 @@ ColourTable vividCamera()
     return table;
 }
 
+// A camera that shows colours darker and duller, each spread alike (standard deviation 5).
+ColourTable dullCamera()
+{
+    const std::array<std::array<double, 3>, bandColours.size()> means = {{
+        {21, 1, -3},    // black
+        {38, 15, 16},   // brown
+        {48, 40, 25},   // red
+        {74, 19, 38},   // orange
+        {100, -16, 53}, // yellow
+        {51, -20, 1},   // green
+        {34, 7, -33},   // blue
+        {41, 21, -42},  // violet
+        {53, -1, -4},   // grey
+        {100, -3, 4},   // white
+        {86, -3, 24},   // gold
+        {87, -5, 0},    // silver
+    }};
+    ColourTable table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = {means[c], {25, 0, 0, 0, 25, 0, 0, 0, 25}};
+    return table;
+}
+
 std::vector<DecodedBands> readUnder(std::span<const LookTable> looks, const std::vector<cv::Vec3f>& labs,
                                     std::optional<float> beigeChroma = std::nullopt)
 {
@@ -69,6 +92,26 @@ TEST(BandColours, APalerCameraThanAnyLearntIsWeighedToo)
     const std::vector<DecodedBands> found = readUnder(underEveryLook(learnt), labs);
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found.front().colours, (std::vector{Colour::Red, Colour::Red, Colour::Red, Colour::Gold}));
+}
+
+TEST(BandColours, ACameraThatLiftsMidTonesFarAndShowsColoursMoreVividlyIsWeighedToo)
+{
+    // Red, blue, blue and gold as a camera shows them whose tone curve lifts the
+    // learnt camera's lightness to the power 0.65, its colours 30 % more vivid:
+    // 100 (48 / 100)^0.65 = 62.1 and 100 (34 / 100)^0.65 = 49.6. So light, the
+    // blue bands fit the learnt violet better, even on a brighter curve of 0.8.
+    const cv::Vec3f red(62.1F, 52.F, 32.5F);
+    const cv::Vec3f blue(49.6F, 9.1F, -42.9F);
+    const std::vector<cv::Vec3f> labs{red, blue, blue, {86.F, -3.F, 24.F}};
+    const std::vector<LearntCamera> learnt{{dullCamera(), {}}, {dullCamera(), {}}};
+    const std::vector<LookTable> asLearnt{{learnt[0].table, 1, {}}, {learnt[1].table, 1, {}}};
+    const std::vector<DecodedBands> alone = readUnder(asLearnt, labs);
+    ASSERT_FALSE(alone.empty());
+    ASSERT_EQ(alone.front().colours, (std::vector{Colour::Red, Colour::Violet, Colour::Violet, Colour::Gold}));
+
+    const std::vector<DecodedBands> found = readUnder(underEveryLook(learnt), labs);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().colours, (std::vector{Colour::Red, Colour::Blue, Colour::Blue, Colour::Gold}));
 }
 
 TEST(BandColours, UnderAnotherLookACamerasMetalsSpreadOverTheBlends)
