@@ -14,10 +14,21 @@ namespace {
 using cromohm::Colour;
 using namespace cromohm::photo;
 
-// A camera that shows colours vividly, each spread alike (standard deviation 5).
+using Means = std::array<std::array<double, 3>, bandColours.size()>;
+
+// A camera that shows the colours so, each spread alike (standard deviation 5).
+ColourTable cameraShowing(const Means& means)
+{
+    ColourTable table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = {means[c], {25, 0, 0, 0, 25, 0, 0, 0, 25}};
+    return table;
+}
+
+// A camera that shows colours vividly.
 ColourTable vividCamera()
 {
-    const std::array<std::array<double, 3>, bandColours.size()> means = {{
+    return cameraShowing({{
         {28, 0, 8},    // black
         {53, 31, 23},  // brown
         {53, 65, 35},  // red
@@ -30,17 +41,13 @@ ColourTable vividCamera()
         {100, -1, 6},  // white
         {83, -3, 24},  // gold
         {87, -5, 0},   // silver
-    }};
-    ColourTable table{};
-    for (std::size_t c = 0; c < table.size(); ++c)
-        table[c] = {means[c], {25, 0, 0, 0, 25, 0, 0, 0, 25}};
-    return table;
+    }});
 }
 
-// A camera that shows colours darker and duller, each spread alike (standard deviation 5).
+// A camera that shows colours darker and duller.
 ColourTable dullCamera()
 {
-    const std::array<std::array<double, 3>, bandColours.size()> means = {{
+    return cameraShowing({{
         {21, 1, -3},    // black
         {38, 15, 16},   // brown
         {48, 40, 25},   // red
@@ -53,11 +60,7 @@ ColourTable dullCamera()
         {100, -3, 4},   // white
         {86, -3, 24},   // gold
         {87, -5, 0},    // silver
-    }};
-    ColourTable table{};
-    for (std::size_t c = 0; c < table.size(); ++c)
-        table[c] = {means[c], {25, 0, 0, 0, 25, 0, 0, 0, 25}};
-    return table;
+    }});
 }
 
 std::vector<DecodedBands> readUnder(std::span<const LookTable> looks, const std::vector<cv::Vec3f>& labs,
@@ -77,41 +80,48 @@ std::vector<DecodedBands> readUnder(std::span<const LookTable> looks, const std:
     return decodeBands(bands, 40, 440, priors);
 }
 
-TEST(BandColours, APalerCameraThanAnyLearntIsWeighedToo)
+// Bands as a camera unlike the one learnt shows them, what that camera alone
+// makes of them, and what they are.
+struct OtherCamera {
+    const char* what;
+    ColourTable learnt;
+    std::vector<cv::Vec3f> labs;
+    std::vector<Colour> asLearnt;
+    std::vector<Colour> bands;
+};
+
+TEST(BandColours, AnotherCamerasLookIsWeighedToo)
 {
-    // Three red bands and a gold one as a camera with colours some 40 % paler
-    // than the one learnt shows them: alone, that camera's browns fit them better.
     const cv::Vec3f paleRed(48.F, 39.F, 25.F);
-    const std::vector<cv::Vec3f> labs{paleRed, paleRed, paleRed, {83.F, -3.F, 24.F}};
-    const std::vector<LearntCamera> learnt{{vividCamera(), {}}, {vividCamera(), {}}};
-    const std::vector<LookTable> asLearnt{{learnt[0].table, 1, {}}, {learnt[1].table, 1, {}}};
-    const std::vector<DecodedBands> alone = readUnder(asLearnt, labs);
-    ASSERT_FALSE(alone.empty());
-    ASSERT_EQ(alone.front().colours, (std::vector{Colour::Brown, Colour::Brown, Colour::Brown, Colour::Gold}));
+    // Lightness to the power 0.65: 100 (48 / 100)^0.65 = 62.1, 100 (34 / 100)^0.65 = 49.6.
+    const cv::Vec3f brightRed(62.1F, 52.F, 32.5F);
+    const cv::Vec3f brightBlue(49.6F, 9.1F, -42.9F);
+    const cv::Vec3f gold(83.F, -3.F, 24.F);
+    const std::vector<OtherCamera> cameras{
+        {"colours some 40 % paler than the learnt: its browns fit them better",
+         vividCamera(),
+         {paleRed, paleRed, paleRed, gold},
+         {Colour::Brown, Colour::Brown, Colour::Brown, Colour::Gold},
+         {Colour::Red, Colour::Red, Colour::Red, Colour::Gold}},
+        {"a tone curve lifting mid-tones to the power 0.65, colours 30 % more vivid: so light, "
+         "blue fits the learnt violet better, even on a brighter curve of 0.8",
+         dullCamera(),
+         {brightRed, brightBlue, brightBlue, gold},
+         {Colour::Red, Colour::Violet, Colour::Violet, Colour::Gold},
+         {Colour::Red, Colour::Blue, Colour::Blue, Colour::Gold}},
+    };
+    for (const OtherCamera& camera : cameras) {
+        SCOPED_TRACE(camera.what);
+        const std::vector<LearntCamera> learnt{{camera.learnt, {}}, {camera.learnt, {}}};
+        const std::vector<LookTable> asLearnt{{learnt[0].table, 1, {}}, {learnt[1].table, 1, {}}};
+        const std::vector<DecodedBands> alone = readUnder(asLearnt, camera.labs);
+        ASSERT_FALSE(alone.empty());
+        ASSERT_EQ(alone.front().colours, camera.asLearnt);
 
-    const std::vector<DecodedBands> found = readUnder(underEveryLook(learnt), labs);
-    ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found.front().colours, (std::vector{Colour::Red, Colour::Red, Colour::Red, Colour::Gold}));
-}
-
-TEST(BandColours, ACameraThatLiftsMidTonesFarAndShowsColoursMoreVividlyIsWeighedToo)
-{
-    // Red, blue, blue and gold as a camera shows them whose tone curve lifts the
-    // learnt camera's lightness to the power 0.65, its colours 30 % more vivid:
-    // 100 (48 / 100)^0.65 = 62.1 and 100 (34 / 100)^0.65 = 49.6. So light, the
-    // blue bands fit the learnt violet better, even on a brighter curve of 0.8.
-    const cv::Vec3f red(62.1F, 52.F, 32.5F);
-    const cv::Vec3f blue(49.6F, 9.1F, -42.9F);
-    const std::vector<cv::Vec3f> labs{red, blue, blue, {86.F, -3.F, 24.F}};
-    const std::vector<LearntCamera> learnt{{dullCamera(), {}}, {dullCamera(), {}}};
-    const std::vector<LookTable> asLearnt{{learnt[0].table, 1, {}}, {learnt[1].table, 1, {}}};
-    const std::vector<DecodedBands> alone = readUnder(asLearnt, labs);
-    ASSERT_FALSE(alone.empty());
-    ASSERT_EQ(alone.front().colours, (std::vector{Colour::Red, Colour::Violet, Colour::Violet, Colour::Gold}));
-
-    const std::vector<DecodedBands> found = readUnder(underEveryLook(learnt), labs);
-    ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found.front().colours, (std::vector{Colour::Red, Colour::Blue, Colour::Blue, Colour::Gold}));
+        const std::vector<DecodedBands> found = readUnder(underEveryLook(learnt), camera.labs);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().colours, camera.bands);
+    }
 }
 
 TEST(BandColours, UnderAnotherLookACamerasMetalsSpreadOverTheBlends)
