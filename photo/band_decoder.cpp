@@ -30,9 +30,25 @@ constexpr double unlikeTwinsCost = 6.0;         // two bands alike given differe
 constexpr float twinDistance = 8.F;             // Lab distance under which two bands look alike
 constexpr double unlikeSameCost = 2.0;          // two bands unalike given one colour
 constexpr float strangerDistance = 12.F;        // Lab distance over which two bands look unalike
+constexpr float runTogetherWidth = 2.5F;        // times the usual band's width, of two bands run together
 constexpr double temperature = 1.5;             // spreads the scores into probabilities
 constexpr std::size_t coloursPerBand = 4;       // the likeliest colours tried for each band
 constexpr double toleranceShownShare = 1.0 / 3; // of a value's likeliest reading, to show its tolerance band instead
+
+// Whether a band is as wide as two or more: a compressed or small photo blurs two
+// bands of like colour into one run, and the reading lacks one.
+bool twoRunTogether(std::span<const BandEvidence> ordered)
+{
+    std::vector<float> widths;
+    widths.reserve(ordered.size());
+    for (const BandEvidence& band : ordered)
+        widths.push_back(band.end - band.begin);
+    const auto middle = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
+    std::nth_element(widths.begin(), middle, widths.end());
+    const float usual = *middle;
+    return std::any_of(ordered.begin(), ordered.end(),
+                       [&](const BandEvidence& band) { return band.end - band.begin >= runTogetherWidth * usual; });
+}
 
 enum class Place { Digit, Multiplier, Tolerance, Coefficient };
 
@@ -240,6 +256,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
     const std::vector<TellingPair> pairs = tellingPairs(ordered);
     // Three value bands are the first three of a reading of three or four.
     const bool unevenValueBands = ordered.size() <= 4 && missedBetween(ordered.first(3));
+    const bool runTogether = twoRunTogether(ordered);
     const std::size_t tables = ordered.front().likelihood.size();
     std::vector<double> fits(tables);
     std::vector<std::size_t> pick(ordered.size(), 0);
@@ -272,7 +289,8 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
             decoded.colours = std::move(colours);
             decoded.toleranceBand = toleranceBand;
             decoded.inSeries = inSeriesOfItsBands;
-            decoded.bandMissed = unevenValueBands && (!toleranceBand || !isMetal(decoded.colours.back()));
+            decoded.bandMissed =
+                runTogether || (unevenValueBands && (!toleranceBand || !isMetal(decoded.colours.back())));
             out.push_back({std::move(decoded), score, code.code->ohms});
         }
         std::size_t i = 0;

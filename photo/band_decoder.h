@@ -33,8 +33,8 @@ struct DecodedBands {
     std::size_t count = 0;
     double probability = 0;
     // The mean log-likelihood of its colours, and whether a band was missed between
-    // its value bands; where it only adds a tolerance band to a likelier reading of
-    // its value, that one's.
+    // its value bands or run together with another into one; where it only adds a
+    // tolerance band to a likelier reading of its value, that one's.
     double fit = 0;
     bool bandMissed = false;
     bool inSeries = true; // its value lies in the series its tolerance implies

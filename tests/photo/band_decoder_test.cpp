@@ -403,4 +403,21 @@ TEST(BandDecoder, FourBandsPitchedUnevenlyEndingInAColouredToleranceBandMissedOn
     }
 }
 
+// Brown, black, black and brown twenty columns wide from the left, the last band
+// as wide as this: two and a half times as wide, it is two bands run together
+// (the orange multiplier of 100 kilohms and its brown tolerance band), and the
+// reading lacks one.
+TEST(BandDecoder, ABandAsWideAsTwoIsTwoRunTogether)
+{
+    const std::vector<std::pair<float, bool>> cases = {{20, false}, {40, false}, {49, false}, {50, true}, {120, true}};
+    for (const auto& [width, missed] : cases) {
+        std::vector<BandEvidence> bands =
+            bandsOf({Colour::Brown, Colour::Black, Colour::Black, Colour::Brown}, {60, 120, 180, 280});
+        bands.back().end = bands.back().begin + width;
+        const std::vector<DecodedBands> found = decodeBands(bands, 40, 440);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().bandMissed, missed) << width;
+    }
+}
+
 } // namespace
