@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -88,7 +89,41 @@ struct Runs {
     {
         std::erase_if(runs, [&](StripBand& run) { return run.end - run.begin < narrowest || !withColour(run); });
         leaveOutSlivers(runs);
+        leaveOutLightSqueezedIn(runs);
         return runs;
+    }
+
+    // Between two bands, a glint smeared by compression, or its ringing, makes a run
+    // lighter than the body, squeezed into the gap: nearer either band than any two
+    // bands lie elsewhere, by half. A band lies apart from its neighbours about as
+    // far as the others do. (Glare far wider than a band hides one instead.)
+    void leaveOutLightSqueezedIn(std::vector<StripBand>& bands) const
+    {
+        constexpr std::size_t fewestBands = 5;
+        if (bands.size() < fewestBands)
+            return;
+        std::vector<StripBand> kept;
+        kept.reserve(bands.size());
+        kept.push_back(bands.front());
+        for (std::size_t i = 1; i + 1 < bands.size(); ++i) {
+            const StripBand& band = bands[i];
+            const int before = band.begin - bands[i - 1].end;
+            const int after = bands[i + 1].begin - band.end;
+            int closestElsewhere = std::numeric_limits<int>::max();
+            int widestElsewhere = 0;
+            for (std::size_t j = 0; j < bands.size(); ++j) {
+                if (j != i)
+                    widestElsewhere = std::max(widestElsewhere, bands[j].end - bands[j].begin);
+                if (j > 0 && j != i && j != i + 1)
+                    closestElsewhere = std::min(closestElsewhere, bands[j].begin - bands[j - 1].end);
+            }
+            const bool squeezed =
+                2 * std::max(before, after) < closestElsewhere && band.end - band.begin <= widestElsewhere;
+            if (!(squeezed && band.lab[0] > profile.bodyLab[0]))
+                kept.push_back(band);
+        }
+        kept.push_back(bands.back());
+        bands = std::move(kept);
     }
 
     // The median width of the runs wide enough to be bands, or 0 where there are

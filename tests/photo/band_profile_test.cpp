@@ -336,6 +336,27 @@ TEST(BandProfile, TheBodyPaledByGlintsIsNoBand)
     EXPECT_NEAR(silvered.bands[2].begin, 255, 2);
 }
 
+// A glint between two bands, smeared by a strong compression, makes a run lighter
+// than the body and greyer, too far from its colour to pass for a glint: squeezed
+// into the gap, nearer either band than any two others lie, it is no band. Glare
+// wider than the bands, in as little room, hides one: that run stays, to be read.
+TEST(BandProfile, ALightRunSqueezedBetweenTwoBandsIsNoBand)
+{
+    const cv::Scalar smearedGlint(226, 236, 214);
+    const BandProfile squeezed = findBands(straightened(
+        {{128, 165, brown}, {201, 235, black}, {266, 304, brown}, {316, 349, smearedGlint}, {357, 376, gold}}));
+    ASSERT_EQ(squeezed.bands.size(), 4U);
+    EXPECT_NEAR(squeezed.bands[3].begin, 357, 2);
+    const cv::Scalar glare(200, 235, 230);
+    const BandProfile hidden = findBands(closeCrop({{0, 480, metalFilmBlue},
+                                                    {60, 96, brownOnBlue},
+                                                    {101, 177, glare},
+                                                    {184, 220, blackOnBlue},
+                                                    {242, 283, orange},
+                                                    {331, 372, brownOnBlue}}));
+    EXPECT_EQ(hidden.bands.size(), 5U);
+}
+
 // Beside a band on a blue body, where the body narrows, lies a rim of it in shade,
 // dark and a little warm: taken in with a black band, the run is the band's colour.
 TEST(BandProfile, ABlackBandThatTookInADarkRimIsBlack)
