@@ -94,12 +94,13 @@ struct Runs {
     }
 
     // Between two bands, a glint smeared by compression, or its ringing, makes a run
-    // lighter than the body, squeezed into the gap: nearer either band than any two
-    // bands lie elsewhere, by half. A band lies apart from its neighbours about as
-    // far as the others do. (Glare far wider than a band hides one instead.)
+    // as light as the body or lighter, squeezed into the gap: nearer either band than
+    // any two bands lie elsewhere, by half. A band lies apart from its neighbours
+    // about as far as the others do. (Glare far wider than a band hides one instead.)
     void leaveOutLightSqueezedIn(std::vector<StripBand>& bands) const
     {
         constexpr std::size_t fewestBands = 5;
+        constexpr float asLight = 3.F; // darker than the body by no more than this
         if (bands.size() < fewestBands)
             return;
         std::vector<StripBand> kept;
@@ -119,7 +120,7 @@ struct Runs {
             }
             const bool squeezed =
                 2 * std::max(before, after) < closestElsewhere && band.end - band.begin <= widestElsewhere;
-            if (!(squeezed && band.lab[0] > profile.bodyLab[0]))
+            if (!(squeezed && band.lab[0] > profile.bodyLab[0] - asLight))
                 kept.push_back(band);
         }
         kept.push_back(bands.back());

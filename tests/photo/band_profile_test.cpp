@@ -337,16 +337,33 @@ TEST(BandProfile, TheBodyPaledByGlintsIsNoBand)
 }
 
 // A glint between two bands, smeared by a strong compression, makes a run lighter
-// than the body and greyer, too far from its colour to pass for a glint: squeezed
-// into the gap, nearer either band than any two others lie, it is no band. Glare
+// than the body and greyer, too far from its colour to pass for a glint; ringing
+// beside a green band makes one as light as the body and yellower. Squeezed into
+// the gap, nearer either band than any two others lie, neither is a band. Glare
 // wider than the bands, in as little room, hides one: that run stays, to be read.
 TEST(BandProfile, ALightRunSqueezedBetweenTwoBandsIsNoBand)
 {
+    struct Case {
+        const char* what;
+        std::vector<Stripe> stripes;
+        int lastBegin;
+    };
     const cv::Scalar smearedGlint(226, 236, 214);
-    const BandProfile squeezed = findBands(straightened(
-        {{128, 165, brown}, {201, 235, black}, {266, 304, brown}, {316, 349, smearedGlint}, {357, 376, gold}}));
-    ASSERT_EQ(squeezed.bands.size(), 4U);
-    EXPECT_NEAR(squeezed.bands[3].begin, 357, 2);
+    const cv::Scalar ringing(220, 224, 165);
+    const Case cases[] = {
+        {"a smeared glint",
+         {{128, 165, brown}, {201, 235, black}, {266, 304, brown}, {316, 349, smearedGlint}, {357, 376, gold}},
+         357},
+        {"ringing beside a green band",
+         {{119, 155, brown}, {194, 236, green}, {244, 271, ringing}, {278, 329, orange}, {369, 395, gold}},
+         369},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BandProfile squeezed = findBands(straightened(c.stripes));
+        ASSERT_EQ(squeezed.bands.size(), 4U);
+        EXPECT_NEAR(squeezed.bands[3].begin, c.lastBegin, 2);
+    }
     const cv::Scalar glare(200, 235, 230);
     const BandProfile hidden = findBands(closeCrop({{0, 480, metalFilmBlue},
                                                     {60, 96, brownOnBlue},
