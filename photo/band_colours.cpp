@@ -20,13 +20,14 @@ constexpr double likelihoodFloor = -22.0;
 constexpr double logTwoPiCubed = 2.7568;
 
 // How another camera may show colours against the learnt ones: paler or more
-// vivid (their colour axes scaled), lightness drawn toward white or away from
-// it, or mid-tones lifted by a brighter tone curve; and how likely each such
-// look is against a camera learnt from.
+// vivid (their colour axes scaled, warm and cool pigments alike or apart),
+// lightness drawn toward white or away from it, or mid-tones lifted by a brighter
+// tone curve; and how likely each such look is against a camera learnt from.
 struct Look {
     double colourfulness = 1;
     double towardWhite = 1; // the distance from white scaled
     double power = 1;       // the tone curve's, before that
+    double warmth = 1;      // warm pigments' colourfulness scaled by it, cool ones' by its inverse
 };
 constexpr std::array<double, 7> colourfulness = {0.6, 0.75, 0.85, 1, 1.15, 1.3, 1.6};
 constexpr std::array<double, 3> towardWhite = {1, 0.8, 1.2};
@@ -40,6 +41,12 @@ constexpr std::array<double, 4> colourfulnessOnABrighterCurve = {0.85, 1, 1.15, 
 constexpr double farBrighterCurve = 0.65;
 constexpr std::array<double, 3> colourfulnessOnAFarBrighterCurve = {1, 1.15, 1.3};
 constexpr double otherLookPrior = 0.05;
+// A camera's processing may make warm pigments more vivid than cool ones, or the
+// other way round: of the cameras learnt from, one shows its browns and reds half
+// as colourful again as another but its blues alike; another, its greens and blues
+// more colourful and its browns less. (A beige body, pale and near grey, keeps
+// the camera's chroma.)
+constexpr std::array<double, 2> warmths = {0.75, 1.33};
 // The table of all the photos blends their cameras, and spreads widely: a photo
 // fits its own camera's table, or a look of one, better, but the blend's width
 // outweighed them where it was as likely.
@@ -63,8 +70,18 @@ std::vector<Look> otherLooks()
         looks.push_back({scale, 1, brighterCurve});
     for (const double scale : colourfulnessOnAFarBrighterCurve)
         looks.push_back({scale, 1, farBrighterCurve});
+    for (const double warmth : warmths)
+        looks.push_back({1, 1, 1, warmth});
     return looks;
 }
+
+// Black, grey and white are neither.
+bool isWarm(Colour colour)
+{
+    return colour == Colour::Brown || colour == Colour::Red || colour == Colour::Orange || colour == Colour::Yellow;
+}
+
+bool isCool(Colour colour) { return colour == Colour::Green || colour == Colour::Blue || colour == Colour::Violet; }
 
 // A table as a camera with this look would show it. Gold and silver are left as
 // they are: metal shines with the light, not with the way a camera renders pigments.
@@ -75,13 +92,17 @@ ColourTable underLook(const ColourTable& table, const Look& look)
         if (isMetal(bandColours[c]))
             continue;
         ColourStatistics& colour = looked[c];
+        const double vividness = look.colourfulness
+                                 * (isWarm(bandColours[c])   ? look.warmth
+                                    : isCool(bandColours[c]) ? 1 / look.warmth
+                                                             : 1);
         const double share = std::clamp(colour.mean[0], 1.0, 100.0) / 100;
         colour.mean[0] = 100 - (100 - 100 * std::pow(share, look.power)) * look.towardWhite;
-        colour.mean[1] *= look.colourfulness;
-        colour.mean[2] *= look.colourfulness;
+        colour.mean[1] *= vividness;
+        colour.mean[2] *= vividness;
         // Each spread grows with the slope of its axis' change.
         const double slope = look.towardWhite * look.power * std::pow(share, look.power - 1);
-        const std::array<double, 3> axis = {slope, look.colourfulness, look.colourfulness};
+        const std::array<double, 3> axis = {slope, vividness, vividness};
         for (std::size_t i = 0; i < 3; ++i) {
             for (std::size_t j = 0; j < 3; ++j)
                 colour.covariance[i * 3 + j] *= axis[i] * axis[j];

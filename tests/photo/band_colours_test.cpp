@@ -1,5 +1,6 @@
 #include "band_colours.h"
 #include "band_decoder.h"
+#include "reading_certainty.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,24 @@ TEST(BandColours, AnotherCamerasLookIsWeighedToo)
         ASSERT_FALSE(found.empty());
         EXPECT_EQ(found.front().colours, camera.bands);
     }
+}
+
+// A camera may make warm pigments more vivid than cool ones: here browns and reds
+// nearly half again as colourful as the learnt, and a green as much paler. Every
+// band is still nearest its own colour, but no look of one vividness for all fits
+// them together, and the reading was unsure.
+TEST(BandColours, ACameraWithWarmerColoursThanCoolOnesIsReadSurely)
+{
+    constexpr float warmer = 1.45F;
+    const std::vector<cv::Vec3f> labs{{38.F, 15.F * warmer, 16.F * warmer},
+                                      {51.F, -20.F / warmer, 1.F / warmer},
+                                      {48.F, 40.F * warmer, 25.F * warmer},
+                                      {86.F, -3.F, 24.F}};
+    const std::vector<LearntCamera> learnt{{dullCamera(), {}}, {dullCamera(), {}}};
+    const std::vector<DecodedBands> found = readUnder(underEveryLook(learnt), labs);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().colours, (std::vector{Colour::Brown, Colour::Green, Colour::Red, Colour::Gold}));
+    EXPECT_TRUE(sureOfColours(found.front()));
 }
 
 TEST(BandColours, UnderAnotherLookACamerasMetalsSpreadOverTheBlends)
