@@ -37,8 +37,8 @@ most_wrong=1
 # backdrop and are not read; none is read backwards (since 2026-12-20). Once a
 # first band is cut from the shade of the end beside it, the table learns purer
 # reds, and two of the dome-light camera's washed-out reds fit them less.
-declare -A copy_floor=([cool]=212 [warm]=211 [clipping]=212 [bluish]=202 [overexposed]=204
-    [washed]=128 [underexposed]=215 [dim]=202 [tungsten]=207 [smaller]=215 [turned]=216 [compressed]=208)
+declare -A copy_floor=([cool]=215 [warm]=216 [clipping]=215 [bluish]=214 [overexposed]=211
+    [washed]=140 [underexposed]=220 [dim]=205 [tungsten]=210 [smaller]=217 [turned]=217 [compressed]=213)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
     [washed]=0 [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
