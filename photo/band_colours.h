@@ -69,9 +69,9 @@ double priorGiven(const LookTable& look, std::optional<float> beigeChroma);
 
 // These tables, then each but the first as a camera that makes colours paler or
 // more vivid (warm ones and cool ones alike or not), or lighter or darker, would
-// show them, less likely than the cameras
-// learnt from. The first is learnt from all the photos: a blend of cameras already,
-// it spreads as widely as another look would, and is less likely than a camera.
+// show them, less likely than the cameras learnt from. The first is learnt from
+// all the photos: a blend of cameras already, it spreads as widely as another
+// look would, and is less likely than a camera.
 // A table of blue bodies is taken as learnt only, and comes last: learnt from a few
 // photos of a few parts, its looks turned their browns into reds.
 std::vector<LookTable> underEveryLook(std::span<const LearntCamera> learnt);
