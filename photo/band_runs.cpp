@@ -94,13 +94,14 @@ struct Runs {
     }
 
     // Between two bands, a glint smeared by compression, or its ringing, makes a run
-    // as light as the body or lighter, squeezed into the gap: nearer either band than
-    // any two bands lie elsewhere, by half. A band lies apart from its neighbours
-    // about as far as the others do. (Glare far wider than a band hides one instead.)
+    // about as light as the body, squeezed into the gap: nearer either band than any
+    // two bands lie elsewhere, by half. (Where the bands' own colours bleed into the
+    // gap, it is a little darker.) A band lies apart from its neighbours about as far
+    // as the others do. (Glare far wider than a band hides one instead.)
     void leaveOutLightSqueezedIn(std::vector<StripBand>& bands) const
     {
         constexpr std::size_t fewestBands = 5;
-        constexpr float asLight = 3.F; // darker than the body by no more than this
+        constexpr float asLight = 6.F; // darker than the body by no more than this
         if (bands.size() < fewestBands)
             return;
         std::vector<StripBand> kept;

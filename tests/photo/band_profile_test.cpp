@@ -338,9 +338,11 @@ TEST(BandProfile, TheBodyPaledByGlintsIsNoBand)
 
 // A glint between two bands, smeared by a strong compression, makes a run lighter
 // than the body and greyer, too far from its colour to pass for a glint; ringing
-// beside a green band makes one as light as the body and yellower. Squeezed into
-// the gap, nearer either band than any two others lie, neither is a band. Glare
-// wider than the bands, in as little room, hides one: that run stays, to be read.
+// beside a green band makes one as light as the body and yellower; a violet and a
+// yellow band's colours, bled into the gap between them, make it grey and a little
+// darker. Squeezed into the gap, nearer either band than any two others lie, none
+// is a band. Glare wider than the bands, in as little room, hides one: that run
+// stays, to be read.
 TEST(BandProfile, ALightRunSqueezedBetweenTwoBandsIsNoBand)
 {
     struct Case {
@@ -350,6 +352,7 @@ TEST(BandProfile, ALightRunSqueezedBetweenTwoBandsIsNoBand)
     };
     const cv::Scalar smearedGlint(226, 236, 214);
     const cv::Scalar ringing(220, 224, 165);
+    const cv::Scalar bled(207, 207, 207);
     const Case cases[] = {
         {"a smeared glint",
          {{128, 165, brown}, {201, 235, black}, {266, 304, brown}, {316, 349, smearedGlint}, {357, 376, gold}},
@@ -357,6 +360,9 @@ TEST(BandProfile, ALightRunSqueezedBetweenTwoBandsIsNoBand)
         {"ringing beside a green band",
          {{119, 155, brown}, {194, 236, green}, {244, 271, ringing}, {278, 329, orange}, {369, 395, gold}},
          369},
+        {"colours bled between a violet and a yellow band",
+         {{102, 131, gold}, {181, 221, yellow}, {249, 293, violet}, {299, 331, bled}, {337, 372, yellow}},
+         337},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
