@@ -10,9 +10,9 @@ constexpr double sureProbability = 0.7;
 constexpr double leastSureFit = -12.0; // mean log-likelihood of the colours, per band
 // A camera not learnt from shows every colour a little off, and its right
 // readings fit about as poorly as misread ones: one far likelier than the rest
-// may fit a little worse.
+// may fit worse, as a phone's close-ups do with only the other cameras' tables.
 constexpr double clearlyLikeliest = 0.88;
-constexpr double leastFitOfTheClearlyLikeliest = -12.6;
+constexpr double leastFitOfTheClearlyLikeliest = -14.0;
 
 } // namespace
 

@@ -18,8 +18,9 @@ TEST(ReadingCertainty, AReadingFarLikelierThanTheRestMayFitItsColoursALittleWors
         {0.99, -12.0, true},   // at the least fit for any sure reading
         {0.87, -12.1, false},  // a little worse, and not far likelier than the rest
         {0.88, -12.1, true},   // far likelier than the rest
-        {0.88, -12.6, true},   // at the least fit for those
-        {0.99, -12.61, false}, // and no worse, however likely
+        {0.90, -13.56, true},  // a phone's close-up, read with only the other cameras' tables
+        {0.88, -14.0, true},   // at the least fit for those
+        {0.99, -14.01, false}, // and no worse, however likely
     };
     for (const Case& c : cases) {
         DecodedBands reading;
