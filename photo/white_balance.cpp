@@ -116,8 +116,9 @@ constexpr float blueBodyLightness = 50.F;
 
 bool isBlue(const cv::Vec3f& lab)
 {
+    // A cool light turns it toward violet, past -70 degrees; bodies are seldom violet.
     const float hue = hueDegrees(lab);
-    return chroma(lab) > 20.F && hue < -70.F && hue > -150.F;
+    return chroma(lab) > 20.F && hue < -60.F && hue > -150.F;
 }
 
 BalancedStrip balancedStrip(const Body& body)

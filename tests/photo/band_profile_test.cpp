@@ -286,6 +286,19 @@ TEST(BandProfile, WideBlackBandsCloseUpAreNoBody)
     EXPECT_EQ(profile.bands.size(), 3U);
 }
 
+// A cool light turns a blue body toward violet; lit more between two bands, it is
+// still the body there, and no band.
+TEST(BandProfile, ABlueBodyTurnedTowardVioletIsBlueStill)
+{
+    const cv::Scalar shaded(60, 70, 170); // hue -63 degrees
+    const cv::Scalar lit(90, 120, 230);
+    const cv::Scalar deepBlack(18, 18, 20);
+    Body crop = closeCrop({{0, 480, shaded}, {100, 140, deepBlack}, {140, 200, lit}, {200, 240, deepBlack}});
+    const BandProfile profile = findBands(crop);
+    EXPECT_TRUE(profile.blueBody);
+    EXPECT_EQ(profile.bands.size(), 2U);
+}
+
 // Close up, where the light's shine along a blue body is half grey and half
 // blue, two photos that differ by a shade there (as one and its recompressed
 // copy do) balance alike: the bands keep their colour.
