@@ -268,22 +268,24 @@ TEST(BandProfile, BothFaintMetalBandsOfAPartBelowAnOhmAreFound)
 }
 
 // Close up, wide black bands can fill more columns than any one shade of a
-// blue body lit unevenly between them; the body is still the blue.
+// blue body lit unevenly between them; the body is still the blue. So it is
+// where a cool light tints the black bands blue.
 TEST(BandProfile, WideBlackBandsCloseUpAreNoBody)
 {
     const cv::Scalar shaded(50, 110, 210);
     const cv::Scalar lit(70, 140, 235);
-    const cv::Scalar deepBlack(18, 18, 20);
-    Body crop = closeCrop({{0, 100, shaded},
-                           {100, 160, deepBlack},
-                           {160, 200, lit},
-                           {200, 260, deepBlack},
-                           {260, 300, shaded},
-                           {300, 360, deepBlack},
-                           {360, 480, lit}});
-    const BandProfile profile = findBands(crop);
-    EXPECT_LT(profile.bodyLab[2], -20.F);
-    EXPECT_EQ(profile.bands.size(), 3U);
+    for (const cv::Scalar& black : {cv::Scalar(18, 18, 20), cv::Scalar(12, 16, 36)}) {
+        Body crop = closeCrop({{0, 100, shaded},
+                               {100, 160, black},
+                               {160, 200, lit},
+                               {200, 260, black},
+                               {260, 300, shaded},
+                               {300, 360, black},
+                               {360, 480, lit}});
+        const BandProfile profile = findBands(crop);
+        EXPECT_LT(profile.bodyLab[2], -20.F) << black;
+        EXPECT_EQ(profile.bands.size(), 3U) << black;
+    }
 }
 
 // A cool light turns a blue body toward violet; lit more between two bands, it is
