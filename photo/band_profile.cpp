@@ -11,9 +11,9 @@
 
 namespace cromohm::photo {
 
-BandProfile findBands(const Body& body)
+BandProfile findBands(const Body& body, Highlights highlights)
 {
-    BalancedStrip strip = balancedStrip(body);
+    BalancedStrip strip = balancedStrip(body, highlights);
     BandProfile profile;
     profile.bodyBegin = strip.bodyBegin;
     profile.bodyEnd = strip.bodyEnd;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "body_finder.h"
+#include "white_balance.h"
 
 #include <opencv2/core.hpp>
 
@@ -29,6 +30,6 @@ struct BandProfile {
 // Balances the strip's colours on the backdrop, or on the highlights of a
 // close crop, takes each column's colour from the middle of the body, away
 // from glare and shadow, and cuts out the runs that differ from the body.
-BandProfile findBands(const Body& body);
+BandProfile findBands(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight);
 
 } // namespace cromohm::photo

@@ -64,24 +64,28 @@ std::vector<Point> outlineOf(const Body& body)
     return outline;
 }
 
-// The bands of this body, and the readings they allow.
-PhotoReading readBody(const Body& body)
+// A body that cannot be read, and why.
+PhotoReading unreadable(const Body& body, const char* why)
 {
     PhotoReading reading;
     reading.outline = outlineOf(body);
-    if (cv::norm(body.corners[2] - body.corners[1]) < fewestBodyPixels) {
-        reading.reason = "El resistor se ve demasiado pequeño en la foto: acérquese o use más resolución.";
-        return reading;
-    }
+    reading.reason = why;
+    return reading;
+}
 
-    const cv::Scalar mean = cv::mean(body.strip, body.stripMask);
-    const cv::Vec3f meanRgb(static_cast<float>(mean[0]), static_cast<float>(mean[1]), static_cast<float>(mean[2]));
-    if (rgbToLab(meanRgb * (1.F / 255.F))[0] < darkestBody) {
-        reading.reason = "La foto está demasiado oscura: ilumine más el resistor.";
-        return reading;
-    }
+// The bands found on a body, and the readings they allow.
+struct BandsRead {
+    BandProfile profile;
+    PhotoReading reading;
+};
 
-    const BandProfile profile = findBands(body);
+// Finds the bands of a body balanced on its highlights so, and reads them.
+BandsRead readBands(const Body& body, Highlights highlights)
+{
+    BandsRead read{findBands(body, highlights), {}};
+    const BandProfile& profile = read.profile;
+    PhotoReading& reading = read.reading;
+    reading.outline = outlineOf(body);
     const std::span<const LookTable> looks = tablesUnderEveryLook(profile.blueBody);
     std::vector<BandEvidence> evidence;
     for (const StripBand& band : profile.bands) {
@@ -97,7 +101,7 @@ PhotoReading readBody(const Body& body)
     }
     if (evidence.size() < 3 || evidence.size() > mostBands) {
         reading.reason = "No se distinguen las franjas del resistor.";
-        return reading;
+        return read;
     }
     std::vector<double> priors;
     for (const LookTable& look : looks)
@@ -114,7 +118,7 @@ PhotoReading readBody(const Body& body)
     }
     if (reading.candidates.empty()) {
         reading.reason = "Los colores de las franjas no forman ningún código.";
-        return reading;
+        return read;
     }
     // Parts are made in their series, a value outside it comes of a colour misread;
     // value bands pitched unevenly leave room for one not found; and three ending
@@ -131,7 +135,7 @@ PhotoReading readBody(const Body& body)
     } else {
         reading.sure = true;
     }
-    return reading;
+    return read;
 }
 
 // A sure reading before an unsure one, and of two alike the one whose likeliest
@@ -144,6 +148,38 @@ bool readsBetter(const PhotoReading& one, const PhotoReading& than)
         return r.candidates.empty() ? 0.0 : r.candidates.front().probability;
     };
     return likeliest(one) > likeliest(than);
+}
+
+// Whether a reading is one of the two likeliest of another.
+bool amongTheTwoLikeliest(const PhotoCandidate& candidate, const PhotoReading& of)
+{
+    const std::size_t two = std::min<std::size_t>(2, of.candidates.size());
+    return std::any_of(of.candidates.begin(), of.candidates.begin() + static_cast<std::ptrdiff_t>(two),
+                       [&](const PhotoCandidate& c) { return c.colours == candidate.colours; });
+}
+
+// The bands of this body, and the readings they allow.
+PhotoReading readBody(const Body& body)
+{
+    if (cv::norm(body.corners[2] - body.corners[1]) < fewestBodyPixels)
+        return unreadable(body, "El resistor se ve demasiado pequeño en la foto: acérquese o use más resolución.");
+    const cv::Scalar mean = cv::mean(body.strip, body.stripMask);
+    const cv::Vec3f meanRgb(static_cast<float>(mean[0]), static_cast<float>(mean[1]), static_cast<float>(mean[2]));
+    if (rgbToLab(meanRgb * (1.F / 255.F))[0] < darkestBody)
+        return unreadable(body, "La foto está demasiado oscura: ilumine más el resistor.");
+
+    BandsRead usual = readBands(body, Highlights::GreyishAsTheLight);
+    // A blue body's highlights close up shine blue, of the body or of a cool light.
+    // Where the reading is left between a few, the one of its two likeliest that
+    // all of the highlights' colour, taken as the light's, makes sure is taken.
+    const std::vector<PhotoCandidate>& candidates = usual.reading.candidates;
+    const bool undecided = !candidates.empty() && !likelyEnough(candidates.front().probability);
+    if (usual.profile.blueBody && !body.backdrop && undecided) {
+        PhotoReading lit = readBands(body, Highlights::WhollyTheLight).reading;
+        if (lit.sure && amongTheTwoLikeliest(lit.candidates.front(), usual.reading))
+            return lit;
+    }
+    return std::move(usual.reading);
 }
 
 } // namespace

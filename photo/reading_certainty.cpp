@@ -16,9 +16,11 @@ constexpr double leastFitOfTheClearlyLikeliest = -14.0;
 
 } // namespace
 
+bool likelyEnough(double probability) { return probability >= sureProbability; }
+
 bool sureOfColours(const DecodedBands& likeliest)
 {
-    if (likeliest.probability < sureProbability)
+    if (!likelyEnough(likeliest.probability))
         return false;
     return likeliest.fit >= leastSureFit
            || (likeliest.probability >= clearlyLikeliest && likeliest.fit >= leastFitOfTheClearlyLikeliest);

@@ -121,10 +121,10 @@ bool isBlue(const cv::Vec3f& lab)
     return chroma(lab) > 20.F && hue < -60.F && hue > -150.F;
 }
 
-BalancedStrip balancedStrip(const Body& body)
+BalancedStrip balancedStrip(const Body& body, Highlights highlights)
 {
     BalancedStrip strip;
-    strip.gains = whiteGains(body);
+    strip.gains = whiteGains(body, highlights == Highlights::WhollyTheLight);
     strip.lab = balancedLab(body.strip, strip.gains);
     strip.colours = columnColours(strip.lab, body.stripMask, middleRows, strip.coverage);
     const int columns = strip.lab.cols;

@@ -22,10 +22,14 @@ struct BalancedStrip {
     std::optional<float> beigeChroma; // a beige body's, balanced on a grey backdrop, before it is made the usual beige
 };
 
+// What a close crop's highlights tell of the light: its colour as far as they
+// shine greyish (otherwise they are the body's own colour), or all of their colour.
+enum class Highlights { GreyishAsTheLight, WhollyTheLight };
+
 // Balances the strip on the backdrop, or on the highlights of a close crop;
 // then again on the body, where it is the usual beige, or the blue of a
 // metal-film part, whose lightness sets the exposure.
-BalancedStrip balancedStrip(const Body& body);
+BalancedStrip balancedStrip(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight);
 
 // Whether a body's colour is the blue of a metal-film part.
 bool isBlue(const cv::Vec3f& lab);

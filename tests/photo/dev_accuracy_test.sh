@@ -18,9 +18,10 @@ fi
 
 # Values right (two fewer than reached on 2026-12-18, for builds whose
 # arithmetic differs in the last place; B and C one fewer than reached since
-# 2026-12-19; C since 2026-12-20, and B since its blue bodies teach a table of
-# their own), and values read wrong (one more).
-declare -A floor=([A]=98 [B]=57 [C]=62)
+# 2026-12-19; C since 2026-12-20, and B since a blue body's close crop left
+# between readings is read again with its highlights taken as the light),
+# and values read wrong (one more).
+declare -A floor=([A]=98 [B]=58 [C]=62)
 most_wrong=1
 # On the copies, one fewer right than reached and no more read wrong. Under the
 # lamp, a pale body's ends come near the yellowed paper, whose light the paper
@@ -37,8 +38,10 @@ most_wrong=1
 # backdrop and are not read; none is read backwards (since 2026-12-20). Once a
 # first band is cut from the shade of the end beside it, the table learns purer
 # reds, and two of the dome-light camera's washed-out reds fit them less.
-declare -A copy_floor=([cool]=215 [warm]=216 [clipping]=215 [bluish]=214 [overexposed]=211
-    [washed]=140 [underexposed]=220 [dim]=205 [tungsten]=210 [smaller]=217 [turned]=217 [compressed]=213)
+# Read again with its highlights taken as the light, a blue body's close crop
+# left between readings reads one of them surely, under most lights (2026-12-20).
+declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
+    [washed]=141 [underexposed]=220 [dim]=205 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
     [washed]=0 [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
