@@ -50,7 +50,8 @@ cv::Vec3f commonColour(const std::vector<cv::Vec3f>& colours, int begin, int end
         const cv::Vec3f& candidate = colours[static_cast<std::size_t>(i)];
         if (candidate[0] > 97.F && chroma(candidate) < 6.F)
             continue;
-        // Nor is a body black, even tinted by a cool light: wide black bands close up would pass for it.
+        // Nor is a body black, even a little tinted by the light or a band beside it:
+        // wide dark bands close up would pass for it.
         if (candidate[0] < 12.F && chroma(candidate) < 15.F)
             continue;
         cv::Vec3f sum(0, 0, 0);
