@@ -48,8 +48,8 @@ bool partlyClipped(const cv::Vec3f& backdrop)
 }
 
 // Channel gains that make the reference white: the backdrop, or the highlights
-// (their colour taken wholly as the light's where shineTakenWhole).
-cv::Vec3f whiteGains(const Body& body, bool shineTakenWhole = false)
+// (as far as the highlights are taken for the light).
+cv::Vec3f whiteGains(const Body& body, Highlights highlights)
 {
     if (body.backdrop) {
         // On a coloured backdrop the body's brightest parts may be the body itself: the
@@ -77,8 +77,9 @@ cv::Vec3f whiteGains(const Body& body, bool shineTakenWhole = false)
     const float brightest = std::max({white[0], white[1], white[2], 20.F});
     const float saturation = (brightest - std::min({white[0], white[1], white[2]})) / brightest;
     const float coloured =
-        shineTakenWhole ? 0.F
-                        : std::clamp((saturation - shineSaturation) / (colouredSaturation - shineSaturation), 0.F, 1.F);
+        highlights == Highlights::WhollyTheLight
+            ? 0.F
+            : std::clamp((saturation - shineSaturation) / (colouredSaturation - shineSaturation), 0.F, 1.F);
     white += (cv::Vec3f(brightest, brightest, brightest) - white) * coloured;
     return greyingGains(white) * (235.F / brightest);
 }
@@ -124,7 +125,7 @@ bool isBlue(const cv::Vec3f& lab)
 BalancedStrip balancedStrip(const Body& body, Highlights highlights)
 {
     BalancedStrip strip;
-    strip.gains = whiteGains(body, highlights == Highlights::WhollyTheLight);
+    strip.gains = whiteGains(body, highlights);
     strip.lab = balancedLab(body.strip, strip.gains);
     strip.colours = columnColours(strip.lab, body.stripMask, middleRows, strip.coverage);
     const int columns = strip.lab.cols;
@@ -165,7 +166,7 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
     // shine comes out too blue to be taken wholly for the light: a body left neither
     // beige nor blue that is beige on the shine taken whole is a beige body.
     if (!body.backdrop && !isBeige(bodyLab) && !isBlue(bodyLab)) {
-        const cv::Vec3f onShine = whiteGains(body, true);
+        const cv::Vec3f onShine = whiteGains(body, Highlights::WhollyTheLight);
         if (Balanced balanced = balancedWith(onShine); isBeige(balanced.bodyLab))
             adopt(onShine, std::move(balanced));
     }
