@@ -129,10 +129,12 @@ std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, con
             continue;
         std::vector<cv::Point> points;
         cv::findNonZero(labels == label, points);
-        // A lamp's reflection, ringed by its halo.
+        // A lamp's reflection, ringed by its halo, is mostly glare. On a backdrop
+        // darker than it, a glossy body's own shine counts as glare too, and may be
+        // a fifth of the body or more.
         const auto glare = std::count_if(points.begin(), points.end(),
                                          [&](const cv::Point& p) { return isGlare(lab.at<cv::Vec3f>(p)); });
-        if (glare * 5 > static_cast<long>(points.size()))
+        if (glare * 3 > static_cast<long>(points.size()))
             continue;
         const cv::RotatedRect rect = cv::minAreaRect(points);
         const auto [longSide, shortSide] = sidesOf(rect);

@@ -43,14 +43,16 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
     const cv::Point2d across(-along.y, along.x);
     const double length = scene.bodyLength;
     const double width = length / 3.2;
-    const auto quad = [&](double from, double to, double halfWidth) {
+    // From one place along the body to another, between two offsets across it.
+    const auto stripe = [&](double from, double to, double side, double otherSide) {
         std::vector<cv::Point> points;
-        for (const auto& [u, v] : {std::pair{from, -halfWidth}, {to, -halfWidth}, {to, halfWidth}, {from, halfWidth}}) {
+        for (const auto& [u, v] : {std::pair{from, side}, {to, side}, {to, otherSide}, {from, otherSide}}) {
             const cv::Point2d p = centre + along * ((u - 0.5) * length) + across * v;
             points.emplace_back(cvRound(p.x * 16), cvRound(p.y * 16));
         }
         return points;
     };
+    const auto quad = [&](double from, double to, double halfWidth) { return stripe(from, to, -halfWidth, halfWidth); };
     const cv::Scalar body(scene.body[0], scene.body[1], scene.body[2]);
     // The leads, then the body with its wider ends.
     const cv::Point2d leadStart = centre - along * length * 1.4;
@@ -87,6 +89,12 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
             const cv::Point2d spot = centre + along * (((places[i] + places[i + 1]) / 2 - 0.5) * length);
             cv::ellipse(canvas, spot, cv::Size2d(length * 0.03, width * 0.1), -scene.angle, 0, 360,
                         cv::Scalar(255, 255, 255), cv::FILLED, cv::LINE_AA);
+        }
+    }
+    if (scene.broadShine) {
+        for (const double side : {-1.0, 1.0}) {
+            cv::fillConvexPoly(canvas, stripe(0.05, 0.95, side * width * 0.2, side * width * 0.33),
+                               cv::Scalar(250, 250, 248), cv::LINE_AA, 4);
         }
     }
     if (scene.dust) {

@@ -23,6 +23,7 @@ struct Scene {
     bool endShine = false;   // a shine across each rounded end, as a close-up's lamp leaves
     bool bodyShade = false;  // the body's own colour in shade and in more light between bands
     bool lampSpots = false;  // a lamp's small reflections on the body's middle, between the bands
+    bool broadShine = false; // a dome light's broad shine along a glossy body, either side of its middle
     bool dust = false;       // thin dark marks across the body, and each band's shaded side, as a close-up shows them
     bool leadStubs = false;  // the leads a band thick near the body, as a compressed photo's blotches leave them
     cv::Size size{1280, 720};

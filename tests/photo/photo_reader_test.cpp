@@ -129,6 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
                     Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
                     Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
+                    // Its shine is a fifth of the body and more, which a lamp's reflection ringed by its halo also is.
+                    Case{"broadShineOnADarkDesk", with(yellowVioletRedGold,
+                                                       [](Scene& s) {
+                                                           s.broadShine = true;
+                                                           s.backdrop = {45, 45, 50};
+                                                           s.size = {960, 720}; // too wide to be all body
+                                                       })},
                     Case{"greenMat", with(yellowVioletRedGold,
                                           [](Scene& s) {
                                               s.backdrop = {60, 120, 80};
