@@ -38,6 +38,16 @@ bool colouredBackdrop(const Body& body)
     return body.backdrop && !looksGrey(rgbToLab(*body.backdrop * (1.F / 255.F)));
 }
 
+// A backdrop that passes for grey but shows a tint: white under a coloured light,
+// or a desk of a pale colour under white light. White paper clipped, or a grey
+// desk, shows next to none.
+bool tintedGrey(const cv::Vec3f& backdrop)
+{
+    constexpr float tinted = 10.F;
+    const cv::Vec3f lab = rgbToLab(backdrop * (1.F / 255.F));
+    return looksGrey(lab) && chroma(lab) > tinted;
+}
+
 // A backdrop clipped in some channels but not all has lost the light's colour in
 // those: balanced on it, the body keeps some of the light's cast.
 bool partlyClipped(const cv::Vec3f& backdrop)
@@ -98,16 +108,20 @@ cv::Mat balancedLab(const cv::Mat& strip, const cv::Vec3f& gains)
 // The usual body colour under white light, and what comes near it.
 const cv::Vec3f beige(88.F, -4.F, 21.F);
 
-bool isBeige(const cv::Vec3f& lab)
+// By hue and chroma: how bright it looks depends on the exposure.
+bool hasBeigeHue(const cv::Vec3f& lab)
 {
-    // By hue and chroma: how bright it looks depends on the exposure. Under a
-    // cool light beige turns grey, while painted bodies keep a colour: a body
-    // with almost none is taken for beige too.
-    constexpr float colourless = 12.F;
     const float hue = hueDegrees(lab);
     const float colour = chroma(lab);
-    const bool beigeHue = hue > 35.F && hue < 110.F && colour > 8.F && colour < 50.F;
-    return lab[0] > 25.F && (beigeHue || colour <= colourless);
+    return hue > 35.F && hue < 110.F && colour > 8.F && colour < 50.F;
+}
+
+bool isBeige(const cv::Vec3f& lab)
+{
+    // Under a cool light beige turns grey, while painted bodies keep a colour: a
+    // body with almost none is taken for beige too.
+    constexpr float colourless = 12.F;
+    return lab[0] > 25.F && (hasBeigeHue(lab) || chroma(lab) <= colourless);
 }
 
 // How light the usual blue of a metal-film body looks, well exposed.
@@ -161,6 +175,15 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
         const cv::Vec3f onBackdrop = backdropGains(*body.backdrop);
         if (Balanced balanced = balancedWith(onBackdrop); isBeige(balanced.bodyLab) || isBlue(balanced.bodyLab))
             adopt(onBackdrop, std::move(balanced));
+    }
+    // A desk of a pale brown passes for a grey one under a warm light; balanced on
+    // it, a beige body turns a colour no beige has, or white. Where the body is
+    // beige as the camera shows it, the desk is brown, and the body balances the
+    // colours instead.
+    if (body.backdrop && tintedGrey(*body.backdrop) && !hasBeigeHue(bodyLab)) {
+        const cv::Vec3f asShown(1.F, 1.F, 1.F);
+        if (Balanced balanced = balancedWith(asShown); hasBeigeHue(balanced.bodyLab))
+            adopt(asShown, std::move(balanced));
     }
     // A camera set for lamplight and used by day casts blue over a close crop, and its
     // shine comes out too blue to be taken wholly for the light: a body left neither
