@@ -202,9 +202,14 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
         if (body.backdrop && !colouredBackdrop(body) && !partlyClipped(*body.backdrop)
             && bodyLab[0] < clippedBodyLightness && chroma(bodyLab) >= palestBeige)
             strip.beigeChroma = chroma(bodyLab);
-        const cv::Vec3f bodyRgb = labToRgb(bodyLab);
+        // A desk darker than the body, made grey, raises channels in which the body
+        // then clips: it is measured where none is raised.
+        const float raised = std::max({strip.gains[0], strip.gains[1], strip.gains[2], 1.F});
+        const bool clips = raised > 1.F && bodyLab[0] > clippedBodyLightness;
+        const cv::Vec3f unraised = strip.gains * (1.F / raised);
+        const cv::Vec3f bodyRgb = clips ? labToRgb(balancedWith(unraised).bodyLab) : labToRgb(bodyLab);
         const cv::Vec3f beigeRgb = labToRgb(beige);
-        cv::Vec3f onBody = strip.gains;
+        cv::Vec3f onBody = clips ? unraised : strip.gains;
         for (int c = 0; c < 3; ++c)
             onBody[c] *= beigeRgb[c] / std::max(bodyRgb[c], 0.02F);
         adopt(onBody, balancedWith(onBody));
