@@ -38,14 +38,11 @@ bool colouredBackdrop(const Body& body)
     return body.backdrop && !looksGrey(rgbToLab(*body.backdrop * (1.F / 255.F)));
 }
 
-// A backdrop that passes for grey but shows a tint: white under a coloured light,
-// or a desk of a pale colour under white light. White paper clipped, or a grey
-// desk, shows next to none.
-bool tintedGrey(const cv::Vec3f& backdrop)
+// Whether gains change the colours' balance, not only their exposure.
+bool turnsColours(const cv::Vec3f& gains)
 {
-    constexpr float tinted = 10.F;
-    const cv::Vec3f lab = rgbToLab(backdrop * (1.F / 255.F));
-    return looksGrey(lab) && chroma(lab) > tinted;
+    constexpr float unevenGains = 1.1F;
+    return std::max({gains[0], gains[1], gains[2]}) > unevenGains * std::min({gains[0], gains[1], gains[2]});
 }
 
 // A backdrop clipped in some channels but not all has lost the light's colour in
@@ -176,11 +173,11 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
         if (Balanced balanced = balancedWith(onBackdrop); isBeige(balanced.bodyLab) || isBlue(balanced.bodyLab))
             adopt(onBackdrop, std::move(balanced));
     }
-    // A desk of a pale brown passes for a grey one under a warm light; balanced on
-    // it, a beige body turns a colour no beige has, or white. Where the body is
-    // beige as the camera shows it, the desk is brown, and the body balances the
-    // colours instead.
-    if (body.backdrop && tintedGrey(*body.backdrop) && !hasBeigeHue(bodyLab)) {
+    // A desk of a pale or dark brown passes for a grey one under a warm light;
+    // balanced on it, a beige body turns a colour no beige has, or white. Where the
+    // body is beige as the camera shows it, the desk is brown, and the body
+    // balances the colours instead.
+    if (body.backdrop && !colouredBackdrop(body) && turnsColours(strip.gains) && !hasBeigeHue(bodyLab)) {
         const cv::Vec3f asShown(1.F, 1.F, 1.F);
         if (Balanced balanced = balancedWith(asShown); hasBeigeHue(balanced.bodyLab))
             adopt(asShown, std::move(balanced));
