@@ -105,12 +105,25 @@ cv::Mat balancedLab(const cv::Mat& strip, const cv::Vec3f& gains)
 // The usual body colour under white light, and what comes near it.
 const cv::Vec3f beige(88.F, -4.F, 21.F);
 
+// Beige hues, in degrees.
+constexpr float beigeHueFrom = 35.F;
+constexpr float beigeHueTo = 110.F;
+
 // By hue and chroma: how bright it looks depends on the exposure.
 bool hasBeigeHue(const cv::Vec3f& lab)
 {
     const float hue = hueDegrees(lab);
     const float colour = chroma(lab);
-    return hue > 35.F && hue < 110.F && colour > 8.F && colour < 50.F;
+    return hue > beigeHueFrom && hue < beigeHueTo && colour > 8.F && colour < 50.F;
+}
+
+// A colour well away from any beige's hue: a beige body under a light not quite
+// taken out, as a dim warm one, falls a little outside it.
+bool turnedFromBeige(const cv::Vec3f& lab)
+{
+    constexpr float margin = 15.F; // degrees beyond a beige hue
+    const float hue = hueDegrees(lab);
+    return chroma(lab) > 8.F && (hue < beigeHueFrom - margin || hue > beigeHueTo + margin);
 }
 
 bool isBeige(const cv::Vec3f& lab)
@@ -174,10 +187,10 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
             adopt(onBackdrop, std::move(balanced));
     }
     // A desk of a pale or dark brown passes for a grey one under a warm light;
-    // balanced on it, a beige body turns a colour no beige has, or white. Where the
-    // body is beige as the camera shows it, the desk is brown, and the body
-    // balances the colours instead.
-    if (body.backdrop && !colouredBackdrop(body) && turnsColours(strip.gains) && !hasBeigeHue(bodyLab)) {
+    // balanced on it, a beige body turns a colour no beige has. Where the body is
+    // beige as the camera shows it, the desk is brown, and the body balances the
+    // colours instead.
+    if (body.backdrop && !colouredBackdrop(body) && turnsColours(strip.gains) && turnedFromBeige(bodyLab)) {
         const cv::Vec3f asShown(1.F, 1.F, 1.F);
         if (Balanced balanced = balancedWith(asShown); hasBeigeHue(balanced.bodyLab))
             adopt(asShown, std::move(balanced));
