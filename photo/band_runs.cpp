@@ -31,6 +31,21 @@ constexpr float coreLightnessWeight = 0.6F;
 
 // A coloured body in more light or in shade: of its hue, a little paler. Bands on
 // it differ in hue, or are far paler (black, white, grey, silver).
+// Whether a colour lies on the way from one to another, a third of the way or
+// more: the two blurred together.
+bool blendOf(const cv::Vec3f& colour, const cv::Vec3f& from, const cv::Vec3f& to)
+{
+    constexpr float leastShare = 0.3F;
+    constexpr float mostShare = 1.2F;
+    constexpr float offTheWay = 9.F;
+    const cv::Vec3f way = to - from;
+    const float length = way.dot(way);
+    if (length <= 0.F)
+        return false;
+    const float share = (colour - from).dot(way) / length;
+    return share > leastShare && share < mostShare && colourDistance(colour, from + way * share) < offTheWay;
+}
+
 bool litDifferently(const cv::Vec3f& colour, const cv::Vec3f& body)
 {
     // Light strong enough to clip a channel turns the hue: a blue toward cyan, by
@@ -399,8 +414,10 @@ struct Runs {
         // A shine lies along the middle of the body, where a band goes all round it.
         if (run.lab[0] > profile.bodyLab[0] && bodyAboveAndBelow(run))
             return false;
-        // Beyond the body's end lies the backdrop.
-        if (atAnEnd && backdropLab && colourDistance(run.lab, *backdropLab) < bandDistance)
+        // Beyond the body's end lies the backdrop, or the cap blurred into it.
+        if (atAnEnd && backdropLab
+            && (colourDistance(run.lab, *backdropLab) < bandDistance
+                || blendOf(run.lab, profile.bodyLab, *backdropLab)))
             return false;
         // Where a lead leaves the body it shines.
         if (atAnEnd && run.lab[0] > profile.bodyLab[0] - 12.F)
