@@ -54,22 +54,20 @@ bool partlyClipped(const cv::Vec3f& backdrop)
     return count > 0 && count < 3;
 }
 
-// Channel gains that make the reference white: the backdrop, or the highlights
-// (as far as the highlights are taken for the light).
-cv::Vec3f whiteGains(const Body& body, Highlights highlights)
+// Channel gains that make the body's highlights white, as far as they are taken for the light.
+cv::Vec3f highlightGains(const Body& body, Highlights highlights)
 {
-    if (body.backdrop) {
-        // On a coloured backdrop the body's brightest parts may be the body itself: the
-        // colours stay as they are until the body balances them.
-        return colouredBackdrop(body) ? cv::Vec3f(1.F, 1.F, 1.F) : backdropGains(*body.backdrop);
-    }
     // The brightest few pixels are highlights: the light's own colour.
     std::vector<cv::Vec3f> pixels;
     pixels.reserve(body.strip.total());
     for (int y = 0; y < body.strip.rows; ++y) {
-        for (int x = 0; x < body.strip.cols; ++x)
-            pixels.emplace_back(body.strip.at<cv::Vec3b>(y, x));
+        for (int x = 0; x < body.strip.cols; ++x) {
+            if (body.stripMask.at<unsigned char>(y, x) != 0)
+                pixels.emplace_back(body.strip.at<cv::Vec3b>(y, x));
+        }
     }
+    if (pixels.empty())
+        return {1.F, 1.F, 1.F};
     const auto brightness = [](const cv::Vec3f& p) { return p[0] + p[1] + p[2]; };
     const std::size_t top = std::max<std::size_t>(1, pixels.size() / 50);
     std::nth_element(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(top), pixels.end(),
@@ -89,6 +87,18 @@ cv::Vec3f whiteGains(const Body& body, Highlights highlights)
             : std::clamp((saturation - shineSaturation) / (colouredSaturation - shineSaturation), 0.F, 1.F);
     white += (cv::Vec3f(brightest, brightest, brightest) - white) * coloured;
     return greyingGains(white) * (235.F / brightest);
+}
+
+// Channel gains that make the reference white: the backdrop, or the highlights
+// (as far as the highlights are taken for the light).
+cv::Vec3f whiteGains(const Body& body, Highlights highlights)
+{
+    if (body.backdrop) {
+        // On a coloured backdrop the body's brightest parts may be the body itself: the
+        // colours stay as they are until the body balances them.
+        return colouredBackdrop(body) ? cv::Vec3f(1.F, 1.F, 1.F) : backdropGains(*body.backdrop);
+    }
+    return highlightGains(body, highlights);
 }
 
 cv::Mat balancedLab(const cv::Mat& strip, const cv::Vec3f& gains)
@@ -194,6 +204,13 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
         const cv::Vec3f asShown(1.F, 1.F, 1.F);
         if (Balanced balanced = balancedWith(asShown); hasBeigeHue(balanced.bodyLab))
             adopt(asShown, std::move(balanced));
+    }
+    // Under a coloured light, a desk of its own colour that passes for grey leaves the
+    // body neither beige nor its colour as shown: the body's highlights show the light.
+    if (body.backdrop && !colouredBackdrop(body) && !isBeige(bodyLab) && !isBlue(bodyLab)) {
+        const cv::Vec3f onShine = highlightGains(body, highlights);
+        if (Balanced balanced = balancedWith(onShine); isBeige(balanced.bodyLab))
+            adopt(onShine, std::move(balanced));
     }
     // A camera set for lamplight and used by day casts blue over a close crop, and its
     // shine comes out too blue to be taken wholly for the light: a body left neither

@@ -7,7 +7,8 @@
 # yellow light, on copies of those photos with their colours
 # cast, underexposed, under a dim warm light, on copies at 70 % of their size,
 # turned, and on a dark desk, a slate one, a pale brown one and a dark brown one,
-# a blue one, and a light grey one under a dim warm light.
+# a blue one, a light grey one under a dim warm light, and a wood one under a
+# cool light.
 # Skipped (77) where the photos are
 # absent.
 # Usage: dev_accuracy_test.sh PROGRAM PHOTOS_FOLDER
@@ -52,12 +53,15 @@ most_wrong=1
 # shows little tint, but made grey it turns those bodies cyan. Under a dim warm
 # light a light grey desk, made grey, leaves them a little greener than beige,
 # which is no desk of its own colour (2026-12-21). On a blue desk, the caps
-# blurred into the desk beyond them are no bands.
+# blurred into the desk beyond them are no bands. Under a cool light a wood
+# desk passes for grey, and made grey it turns those bodies cyan; their
+# highlights show the light instead, and one photo fewer under the dim warm
+# light is read wrong.
 declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
-    [washed]=141 [underexposed]=220 [dim]=205 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
-    [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=205)
+    [washed]=141 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
+    [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [washed]=0 [underexposed]=1 [dim]=2 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=2)
+    [washed]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
@@ -72,7 +76,8 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 # photo sent on by a messaging service is. On a dark desk: the white paper
 # that reaches the picture's edges painted dark grey (only the dome-light
 # camera's photos lie on such paper), slate, pale brown, dark brown or blue; or
-# light grey, and the whole under the dim warm light.
+# light grey, and the whole under the dim warm light; or wood, and the whole
+# under the cool light.
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
     [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [underexposed]=-color-matrix
     [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality
@@ -81,19 +86,22 @@ declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=
     [brown]="-bordercolor white -border 1 -fuzz 8% -fill rgb(129,105,80) -floodfill +0+0 white -shave"
     [umber]="-bordercolor white -border 1 -fuzz 8% -fill rgb(60,50,45) -floodfill +0+0 white -shave"
     [blue]="-bordercolor white -border 1 -fuzz 8% -fill rgb(40,70,140) -floodfill +0+0 white -shave"
-    [dimgrey]="-bordercolor white -border 1 -fuzz 8% -fill rgb(190,190,190) -floodfill +0+0 white -shave 1x1 -color-matrix")
+    [dimgrey]="-bordercolor white -border 1 -fuzz 8% -fill rgb(190,190,190) -floodfill +0+0 white -shave 1x1 -color-matrix"
+    [coolwood]="-bordercolor white -border 1 -fuzz 8% -fill rgb(170,120,75) -floodfill +0+0 white -shave 1x1 -color-matrix")
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
     [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
     [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35
-    [desk]=1x1 [slate]=1x1 [brown]=1x1 [umber]=1x1 [blue]=1x1 [dimgrey]="0.45 0 0 0 0.4 0 0 0 0.3")
+    [desk]=1x1 [slate]=1x1 [brown]=1x1 [umber]=1x1 [blue]=1x1 [dimgrey]="0.45 0 0 0 0.4 0 0 0 0.3"
+    [coolwood]="0.78 0 0 0 0.9 0 0 0 1")
 declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [clipping]="under a clipping light"
     [bluish]="under a bluish light that clips" [overexposed]="overexposed"
     [washed]="overexposed until pale bodies wash out" [underexposed]="underexposed"
     [dim]="under a dim warm light" [tungsten]="under a lamp's yellow light"
     [smaller]="at 70 % of their size" [turned]="turned by 15 degrees" [compressed]="compressed at quality 35"
     [desk]="on a dark desk" [slate]="on a slate desk" [brown]="on a pale brown desk"
-    [umber]="on a dark brown desk" [blue]="on a blue desk" [dimgrey]="on a light grey desk under a dim warm light")
+    [umber]="on a dark brown desk" [blue]="on a blue desk" [dimgrey]="on a light grey desk under a dim warm light"
+    [coolwood]="on a wood desk under a cool light")
 
 failures=0
 fail() {
@@ -107,7 +115,7 @@ score() {
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-copy_names=(cool warm clipping bluish overexposed washed underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey)
+copy_names=(cool warm clipping bluish overexposed washed underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood)
 for copy in "${copy_names[@]}"; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
