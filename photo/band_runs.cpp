@@ -29,8 +29,6 @@ constexpr float shineLighter = 6.F;
 // colour to be the band's.
 constexpr float coreLightnessWeight = 0.6F;
 
-// A coloured body in more light or in shade: of its hue, a little paler. Bands on
-// it differ in hue, or are far paler (black, white, grey, silver).
 // Whether a colour lies on the way from one to another, a third of the way or
 // more: the two blurred together.
 bool blendOf(const cv::Vec3f& colour, const cv::Vec3f& from, const cv::Vec3f& to)
@@ -46,6 +44,8 @@ bool blendOf(const cv::Vec3f& colour, const cv::Vec3f& from, const cv::Vec3f& to
     return share > leastShare && share < mostShare && colourDistance(colour, from + way * share) < offTheWay;
 }
 
+// A coloured body in more light or in shade: of its hue, a little paler. Bands on
+// it differ in hue, or are far paler (black, white, grey, silver).
 bool litDifferently(const cv::Vec3f& colour, const cv::Vec3f& body)
 {
     // Light strong enough to clip a channel turns the hue: a blue toward cyan, by

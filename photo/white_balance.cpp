@@ -196,27 +196,23 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
         if (Balanced balanced = balancedWith(onBackdrop); isBeige(balanced.bodyLab) || isBlue(balanced.bodyLab))
             adopt(onBackdrop, std::move(balanced));
     }
+    const bool onGreyBackdrop = body.backdrop && !colouredBackdrop(body);
     // A desk of a pale or dark brown passes for a grey one under a warm light;
     // balanced on it, a beige body turns a colour no beige has. Where the body is
     // beige as the camera shows it, the desk is brown, and the body balances the
     // colours instead.
-    if (body.backdrop && !colouredBackdrop(body) && turnsColours(strip.gains) && turnedFromBeige(bodyLab)) {
+    if (onGreyBackdrop && turnsColours(strip.gains) && turnedFromBeige(bodyLab)) {
         const cv::Vec3f asShown(1.F, 1.F, 1.F);
         if (Balanced balanced = balancedWith(asShown); hasBeigeHue(balanced.bodyLab))
             adopt(asShown, std::move(balanced));
     }
-    // Under a coloured light, a desk of its own colour that passes for grey leaves the
-    // body neither beige nor its colour as shown: the body's highlights show the light.
-    if (body.backdrop && !colouredBackdrop(body) && !isBeige(bodyLab) && !isBlue(bodyLab)) {
-        const cv::Vec3f onShine = highlightGains(body, highlights);
-        if (Balanced balanced = balancedWith(onShine); isBeige(balanced.bodyLab))
-            adopt(onShine, std::move(balanced));
-    }
-    // A camera set for lamplight and used by day casts blue over a close crop, and its
-    // shine comes out too blue to be taken wholly for the light: a body left neither
-    // beige nor blue that is beige on the shine taken whole is a beige body.
-    if (!body.backdrop && !isBeige(bodyLab) && !isBlue(bodyLab)) {
-        const cv::Vec3f onShine = whiteGains(body, Highlights::WhollyTheLight);
+    // A body left neither beige nor blue that is beige balanced on its highlights
+    // is a beige body. Under a coloured light, a desk of its own colour that passes
+    // for grey leaves it so, and the highlights show the light. A camera set for
+    // lamplight and used by day casts blue over a close crop, and its shine comes
+    // out too blue to be taken for the light but wholly.
+    if ((onGreyBackdrop || !body.backdrop) && !isBeige(bodyLab) && !isBlue(bodyLab)) {
+        const cv::Vec3f onShine = highlightGains(body, body.backdrop ? highlights : Highlights::WhollyTheLight);
         if (Balanced balanced = balancedWith(onShine); isBeige(balanced.bodyLab))
             adopt(onShine, std::move(balanced));
     }
@@ -226,8 +222,8 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
         // Balanced on a grey backdrop, its chroma tells how vivid the camera's colours
         // are; unless it is as light as the backdrop made white, and clipped with it,
         // or washed out nearly to white.
-        if (body.backdrop && !colouredBackdrop(body) && !partlyClipped(*body.backdrop)
-            && bodyLab[0] < clippedBodyLightness && chroma(bodyLab) >= palestBeige)
+        if (onGreyBackdrop && !partlyClipped(*body.backdrop) && bodyLab[0] < clippedBodyLightness
+            && chroma(bodyLab) >= palestBeige)
             strip.beigeChroma = chroma(bodyLab);
         // A desk darker than the body, made grey, raises channels in which the body
         // then clips: it is measured where none is raised.
