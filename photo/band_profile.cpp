@@ -11,9 +11,9 @@
 
 namespace cromohm::photo {
 
-BandProfile findBands(const Body& body, Highlights highlights)
+BandProfile findBands(const Body& body, Highlights highlights, BeigeBody beige)
 {
-    BalancedStrip strip = balancedStrip(body, highlights);
+    BalancedStrip strip = balancedStrip(body, highlights, beige);
     BandProfile profile;
     profile.bodyBegin = strip.bodyBegin;
     profile.bodyEnd = strip.bodyEnd;

@@ -30,6 +30,7 @@ struct BandProfile {
 // Balances the strip's colours on the backdrop, or on the highlights of a
 // close crop, takes each column's colour from the middle of the body, away
 // from glare and shadow, and cuts out the runs that differ from the body.
-BandProfile findBands(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight);
+BandProfile findBands(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight,
+                      BeigeBody beige = BeigeBody::TheUsual);
 
 } // namespace cromohm::photo

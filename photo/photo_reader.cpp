@@ -29,6 +29,10 @@ constexpr float fewestBodyPixels = 45.F;
 // (bands and all) is a quarter or less of a usual photo's, and each band's colour
 // a few levels of each channel, which the compression's noise decides.
 constexpr float darkestBody = 16.F;
+// How much better, in the mean log-likelihood of its bands' colours, a body's
+// colours taken as its own must fit than made the usual beige: the beige of a
+// camera that shows it tan, taken as its own, fitted up to 1.3 better, and read wrong.
+constexpr double farBetterFit = 1.5;
 
 Point toPicture(const Body& body, float column, float row)
 {
@@ -77,12 +81,13 @@ PhotoReading unreadable(const Body& body, const char* why)
 struct BandsRead {
     BandProfile profile;
     PhotoReading reading;
+    double fit = 0; // the likeliest reading's
 };
 
-// Finds the bands of a body balanced on its highlights so, and reads them.
-BandsRead readBands(const Body& body, Highlights highlights)
+// Finds the bands of a body balanced so, and reads them.
+BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = BeigeBody::TheUsual)
 {
-    BandsRead read{findBands(body, highlights), {}};
+    BandsRead read{findBands(body, highlights, beige), {}};
     const BandProfile& profile = read.profile;
     PhotoReading& reading = read.reading;
     reading.outline = outlineOf(body);
@@ -124,6 +129,7 @@ BandsRead readBands(const Body& body, Highlights highlights)
     // value bands pitched unevenly leave room for one not found; and three ending
     // in gold may end in silver. Each says so, however likely the reading.
     const DecodedBands& likeliest = decoded.front();
+    read.fit = likeliest.fit;
     if (!sureOfColours(likeliest)) {
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     } else if (!likeliest.inSeries) {
@@ -158,6 +164,14 @@ bool amongTheTwoLikeliest(const PhotoCandidate& candidate, const PhotoReading& o
                        [&](const PhotoCandidate& c) { return c.colours == candidate.colours; });
 }
 
+// Whether two readings' likeliest candidates read as many bands: their fits, each
+// a mean over its bands, compare only then.
+bool sameBandCount(const PhotoReading& one, const PhotoReading& other)
+{
+    return !one.candidates.empty() && !other.candidates.empty()
+           && one.candidates.front().colours.size() == other.candidates.front().colours.size();
+}
+
 // The bands of this body, and the readings they allow.
 PhotoReading readBody(const Body& body)
 {
@@ -169,6 +183,14 @@ PhotoReading readBody(const Body& body)
         return unreadable(body, "La foto está demasiado oscura: ilumine más el resistor.");
 
     BandsRead usual = readBands(body, Highlights::GreyishAsTheLight);
+    // A tan or a yellow body passes for the usual beige as a warm camera shows it, and
+    // made that beige, a gold band on it turns silver. Where a grey backdrop balanced
+    // the colours, the same bands as they are may fit their colours far better.
+    if (usual.profile.beigeChroma && !usual.reading.candidates.empty()) {
+        BandsRead own = readBands(body, Highlights::GreyishAsTheLight, BeigeBody::ItsOwnColour);
+        if (own.reading.sure && sameBandCount(own.reading, usual.reading) && own.fit > usual.fit + farBetterFit)
+            return std::move(own.reading);
+    }
     // A blue body's highlights close up shine blue, of the body or of a cool light.
     // Where the reading is left between a few, the one of its two likeliest that
     // all of the highlights' colour, taken as the light's, makes sure is taken.

@@ -156,7 +156,7 @@ bool isBlue(const cv::Vec3f& lab)
     return chroma(lab) > 20.F && hue < -60.F && hue > -150.F;
 }
 
-BalancedStrip balancedStrip(const Body& body, Highlights highlights)
+BalancedStrip balancedStrip(const Body& body, Highlights highlights, BeigeBody beigeBody)
 {
     BalancedStrip strip;
     strip.gains = whiteGains(body, highlights);
@@ -218,7 +218,8 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights)
     }
     // Most bodies are the same beige: where this one is beige, it balances the
     // colours again, for cameras whose colours the backdrop alone does not set right.
-    if (isBeige(bodyLab)) {
+    const bool ofItsOwnColour = beigeBody == BeigeBody::ItsOwnColour && onGreyBackdrop;
+    if (isBeige(bodyLab) && !ofItsOwnColour) {
         // Balanced on a grey backdrop, its chroma tells how vivid the camera's colours
         // are; unless it is as light as the backdrop made white, and clipped with it,
         // or washed out nearly to white.

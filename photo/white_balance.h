@@ -26,10 +26,16 @@ struct BalancedStrip {
 // shine greyish (otherwise they are the body's own colour), or all of their colour.
 enum class Highlights { GreyishAsTheLight, WhollyTheLight };
 
+// What a beige body on a grey backdrop is taken for: the usual beige, as a camera
+// shows it, which balances the colours again; or a body of its own colour, a tan
+// or a yellow one, that the backdrop balanced already.
+enum class BeigeBody { TheUsual, ItsOwnColour };
+
 // Balances the strip on the backdrop, or on the highlights of a close crop;
 // then again on the body, where it is the usual beige, or the blue of a
 // metal-film part, whose lightness sets the exposure.
-BalancedStrip balancedStrip(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight);
+BalancedStrip balancedStrip(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight,
+                            BeigeBody beige = BeigeBody::TheUsual);
 
 // Whether a body's colour is the blue of a metal-film part.
 bool isBlue(const cv::Vec3f& lab);

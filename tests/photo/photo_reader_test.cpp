@@ -112,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                                           [](Scene& s) {
                                               s.cast = {0.8, 0.92, 1.0};
                                           })},
+                    // Bodies of their own colour, which a warm camera's beige looks like.
+                    Case{"tanBody", with(yellowVioletRedGold,
+                                         [](Scene& s) {
+                                             s.body = {205, 165, 115};
+                                         })},
+                    Case{"yellowBodyTurned", with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold},
+                                                  [](Scene& s) {
+                                                      s.body = {230, 210, 120};
+                                                      s.angle = 25;
+                                                  })},
                     Case{"paleBodyUnderWarmLight", with(yellowVioletRedGold,
                                                         [](Scene& s) {
                                                             s.body = {242, 232, 200};
