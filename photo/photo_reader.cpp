@@ -164,12 +164,12 @@ bool amongTheTwoLikeliest(const PhotoCandidate& candidate, const PhotoReading& o
                        [&](const PhotoCandidate& c) { return c.colours == candidate.colours; });
 }
 
-// Whether two readings' likeliest candidates read as many bands: their fits, each
-// a mean over its bands, compare only then.
-bool sameBandCount(const PhotoReading& one, const PhotoReading& other)
+// Whether one reading's likeliest candidate reads as many bands as another's, or
+// more: a balance that loses a band, its fit a mean over the bands left, explains less.
+bool readsAsManyBands(const PhotoReading& one, const PhotoReading& than)
 {
-    return !one.candidates.empty() && !other.candidates.empty()
-           && one.candidates.front().colours.size() == other.candidates.front().colours.size();
+    return !one.candidates.empty() && !than.candidates.empty()
+           && one.candidates.front().colours.size() >= than.candidates.front().colours.size();
 }
 
 // The bands of this body, and the readings they allow.
@@ -188,7 +188,7 @@ PhotoReading readBody(const Body& body)
     // the colours, the same bands as they are may fit their colours far better.
     if (usual.profile.beigeChroma && !usual.reading.candidates.empty()) {
         BandsRead own = readBands(body, Highlights::GreyishAsTheLight, BeigeBody::ItsOwnColour);
-        if (own.reading.sure && sameBandCount(own.reading, usual.reading) && own.fit > usual.fit + farBetterFit)
+        if (own.reading.sure && readsAsManyBands(own.reading, usual.reading) && own.fit > usual.fit + farBetterFit)
             return std::move(own.reading);
     }
     // A blue body's highlights close up shine blue, of the body or of a cool light.

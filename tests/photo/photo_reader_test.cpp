@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          [](Scene& s) {
                                              s.body = {205, 165, 115};
                                          })},
+                    Case{"pinkBody", with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold},
+                                          [](Scene& s) {
+                                              s.body = {235, 185, 180};
+                                          })},
                     Case{"yellowBodyTurned", with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold},
                                                   [](Scene& s) {
                                                       s.body = {230, 210, 120};
