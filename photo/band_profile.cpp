@@ -21,6 +21,7 @@ BandProfile findBands(const Body& body, Highlights highlights, BeigeBody beige)
         return profile;
     profile.bodyLab = *strip.bodyLab;
     profile.beigeChroma = strip.beigeChroma;
+    profile.mayBeItsOwnColour = strip.mayBeItsOwnColour;
     profile.blueBody = isBlue(profile.bodyLab);
 
     std::vector<float> edgeCoverage;

@@ -24,6 +24,7 @@ struct BandProfile {
     int bodyBegin = 0;            // the columns that lie on the body
     int bodyEnd = 0;
     std::optional<float> beigeChroma; // a beige body's, balanced on a grey backdrop, before it is made the usual beige
+    bool mayBeItsOwnColour = false;   // a body made the usual beige that a grey backdrop balanced first
     bool blueBody = false;            // the blue of a metal-film part, balanced on its lightness alone
 };
 

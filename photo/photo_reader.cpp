@@ -186,7 +186,7 @@ PhotoReading readBody(const Body& body)
     // A tan or a yellow body passes for the usual beige as a warm camera shows it, and
     // made that beige, a gold band on it turns silver. Where a grey backdrop balanced
     // the colours, the same bands as they are may fit their colours far better.
-    if (usual.profile.beigeChroma && !usual.reading.candidates.empty()) {
+    if (usual.profile.mayBeItsOwnColour && !usual.reading.candidates.empty()) {
         BandsRead own = readBands(body, Highlights::GreyishAsTheLight, BeigeBody::ItsOwnColour);
         if (own.reading.sure && readsAsManyBands(own.reading, usual.reading) && own.fit > usual.fit + farBetterFit)
             return std::move(own.reading);

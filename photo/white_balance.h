@@ -20,6 +20,7 @@ struct BalancedStrip {
     int bodyEnd = 0;                  // one past the last
     std::optional<cv::Vec3f> bodyLab; // none where too few columns lie on the body
     std::optional<float> beigeChroma; // a beige body's, balanced on a grey backdrop, before it is made the usual beige
+    bool mayBeItsOwnColour = false;   // a body made the usual beige that a grey backdrop balanced first
 };
 
 // What a close crop's highlights tell of the light: its colour as far as they

@@ -3,7 +3,8 @@
 # project: at least as many values right in each collection, and no more
 # values read wrong; and as much under a cool and a warm light, a cool light
 # bright enough to clip, a bluish one on a white that clipped, overexposed (and
-# more, until the palest bodies wash into a white backdrop), and a lamp's strongly
+# more, until the palest bodies wash into a white backdrop, and until most bodies
+# wash out nearly to white), and a lamp's strongly
 # yellow light, on copies of those photos with their colours
 # cast, underexposed, under a dim warm light, on copies at 70 % of their size,
 # turned, and on a dark desk, a slate one, a pale brown one and a dark brown one,
@@ -56,18 +57,20 @@ most_wrong=1
 # blurred into the desk beyond them are no bands. Under a cool light a wood
 # desk passes for grey, and made grey it turns those bodies cyan; their
 # highlights show the light instead, and one photo fewer under the dim warm
-# light is read wrong.
+# light is read wrong. Overexposed by half, a body washed out nearly to white
+# is no grey body of its own colour: read as one, ten photos were read
+# backwards.
 declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
-    [washed]=141 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
+    [washed]=141 [blown]=99 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [washed]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1)
+    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
 # a white backdrop and the palest bodies clip; for the bluish light, red down
 # and blue up on a white already clipped, which stays cyan; overexposed, all
-# raised by 30 %, or by 40 %; underexposed, all halved, as a camera exposing for a brighter
+# raised by 30 %, 40 % or 50 %; underexposed, all halved, as a camera exposing for a brighter
 # scene would take them; dimmer still under a warm light; for the lamp, blue
 # far down, as under tungsten, which turns a white backdrop to a colour.
 # Smaller, as a camera of fewer pixels, or one further away, would take them.
@@ -79,7 +82,8 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 # light grey, and the whole under the dim warm light; or wood, and the whole
 # under the cool light.
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
-    [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [underexposed]=-color-matrix
+    [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [blown]=-color-matrix
+    [underexposed]=-color-matrix
     [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality
     [desk]="-bordercolor white -border 1 -fuzz 8% -fill rgb(45,45,50) -floodfill +0+0 white -shave"
     [slate]="-bordercolor white -border 1 -fuzz 8% -fill rgb(90,100,120) -floodfill +0+0 white -shave"
@@ -90,13 +94,15 @@ declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=
     [coolwood]="-bordercolor white -border 1 -fuzz 8% -fill rgb(170,120,75) -floodfill +0+0 white -shave 1x1 -color-matrix")
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
-    [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
+    [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4"
+    [blown]="1.5 0 0 0 1.5 0 0 0 1.5" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
     [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35
     [desk]=1x1 [slate]=1x1 [brown]=1x1 [umber]=1x1 [blue]=1x1 [dimgrey]="0.45 0 0 0 0.4 0 0 0 0.3"
     [coolwood]="0.78 0 0 0 0.9 0 0 0 1")
 declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [clipping]="under a clipping light"
     [bluish]="under a bluish light that clips" [overexposed]="overexposed"
-    [washed]="overexposed until pale bodies wash out" [underexposed]="underexposed"
+    [washed]="overexposed until pale bodies wash out" [blown]="overexposed until most bodies wash out"
+    [underexposed]="underexposed"
     [dim]="under a dim warm light" [tungsten]="under a lamp's yellow light"
     [smaller]="at 70 % of their size" [turned]="turned by 15 degrees" [compressed]="compressed at quality 35"
     [desk]="on a dark desk" [slate]="on a slate desk" [brown]="on a pale brown desk"
@@ -115,7 +121,7 @@ score() {
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-copy_names=(cool warm clipping bluish overexposed washed underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood)
+copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood)
 for copy in "${copy_names[@]}"; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"

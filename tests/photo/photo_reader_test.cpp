@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                                           [](Scene& s) {
                                               s.body = {235, 185, 180};
                                           })},
+                    Case{"greyBody", with({Colour::Blue, Colour::Grey, Colour::Black, Colour::Silver},
+                                          [](Scene& s) {
+                                              s.body = {185, 185, 185};
+                                          })},
                     Case{"yellowBodyTurned", with({Colour::Brown, Colour::Black, Colour::Orange, Colour::Gold},
                                                   [](Scene& s) {
                                                       s.body = {230, 210, 120};
