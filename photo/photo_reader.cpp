@@ -184,8 +184,9 @@ PhotoReading readBody(const Body& body)
 
     BandsRead usual = readBands(body, Highlights::GreyishAsTheLight);
     // A tan or a yellow body passes for the usual beige as a warm camera shows it, and
-    // made that beige, a gold band on it turns silver. Where a grey backdrop balanced
-    // the colours, the same bands as they are may fit their colours far better.
+    // a grey one for beige a cool light greyed; made that beige, a gold band on it
+    // turns silver, or a silver one gold. Where a grey backdrop balanced the colours,
+    // the bands as they are may fit their colours far better.
     if (usual.profile.mayBeItsOwnColour && !usual.reading.candidates.empty()) {
         BandsRead own = readBands(body, Highlights::GreyishAsTheLight, BeigeBody::ItsOwnColour);
         if (own.reading.sure && readsAsManyBands(own.reading, usual.reading) && own.fit > usual.fit + farBetterFit)

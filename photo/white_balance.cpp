@@ -18,7 +18,8 @@ constexpr float clippedBodyLightness = 92.F; // a body's, balanced on a white ba
 // Below the palest chroma that any camera learnt from, or a look of one, gives a
 // beige body balanced on a grey backdrop: a body this pale was washed out by the light.
 constexpr float palestBeige = 8.F;
-// A beige body washed out so far is lighter than this.
+// A beige body washed out to almost no colour is lighter than this: a darker one
+// as grey may be a grey body.
 constexpr float washedOutLightness = 80.F;
 // Saturations of the brightest pixels between which they are taken less and less
 // for a shine: with one edge, a photo and its recompressed copy fell either side.
@@ -228,8 +229,8 @@ BalancedStrip balancedStrip(const Body& body, Highlights highlights, BeigeBody b
         const bool measured = onGreyBackdrop && !partlyClipped(*body.backdrop) && bodyLab[0] < clippedBodyLightness;
         if (measured && chroma(bodyLab) >= palestBeige)
             strip.beigeChroma = chroma(bodyLab);
-        // The backdrop may have balanced a body of another colour already; a grey
-        // one, unless it is as light as a beige washed out nearly to white.
+        // A body the backdrop balanced may be of its own colour, as a grey one may
+        // be, unless it is as light as a beige washed out nearly to white.
         strip.mayBeItsOwnColour = measured && (chroma(bodyLab) >= palestBeige || bodyLab[0] < washedOutLightness);
         // A desk darker than the body, made grey, raises channels in which the body
         // then clips: it is measured where none is raised.

@@ -28,8 +28,8 @@ struct BalancedStrip {
 enum class Highlights { GreyishAsTheLight, WhollyTheLight };
 
 // What a beige body on a grey backdrop is taken for: the usual beige, as a camera
-// shows it, which balances the colours again; or a body of its own colour, a tan
-// or a yellow one, that the backdrop balanced already.
+// shows it, which balances the colours again; or a body of its own colour, a tan,
+// a yellow or a grey one, that the backdrop balanced already.
 enum class BeigeBody { TheUsual, ItsOwnColour };
 
 // Balances the strip on the backdrop, or on the highlights of a close crop;
