@@ -26,6 +26,7 @@ struct BandProfile {
     std::optional<float> beigeChroma; // a beige body's, balanced on a grey backdrop, before it is made the usual beige
     bool mayBeItsOwnColour = false;   // a body made the usual beige that a grey backdrop balanced first
     bool blueBody = false;            // the blue of a metal-film part, balanced on its lightness alone
+    bool ownHueBetweenBands = false;  // on a blue body, a run of its hue as wide as a band, between two bands
 };
 
 // Balances the strip's colours on the backdrop, or on the highlights of a

@@ -108,6 +108,23 @@ struct Runs {
         return runs;
     }
 
+    // Whether a run left out as a blue body's own colour in light or in shade lies
+    // between two bands and is as wide as one: a blue or violet band looks the same.
+    bool ownHueBetween(const std::vector<StripBand>& runs, const std::vector<StripBand>& bands) const
+    {
+        if (!profile.blueBody || bands.size() < 2)
+            return false;
+        const int usual = usualWidth(bands);
+        return std::any_of(runs.begin(), runs.end(), [&](StripBand run) {
+            const bool between = run.begin >= bands.front().end && run.end <= bands.back().begin;
+            const bool kept =
+                std::any_of(bands.begin(), bands.end(), [&](const StripBand& band) { return band.begin == run.begin; });
+            withColour(run);
+            return between && !kept && 4 * (run.end - run.begin) >= 3 * usual
+                   && litDifferently(run.lab, profile.bodyLab);
+        });
+    }
+
     // Between two bands, a glint smeared by compression, or its ringing, makes a run
     // about as light as the body, squeezed into the gap: nearer either band than any
     // two bands lie elsewhere, by half. (Where the bands' own colours bleed into the
@@ -547,7 +564,8 @@ void cutBands(BandProfile& profile, const StripColumns& columns)
                     .backdropLab = columns.backdropLab};
     std::vector<StripBand> over = runs.runsOver(profile.bodyBegin, profile.bodyEnd, bandDistance);
     leaveOutWhatLiesBeyond(profile, over, runs);
-    profile.bands = runs.bandsAmong(std::move(over));
+    profile.bands = runs.bandsAmong(over);
+    profile.ownHueBetweenBands = runs.ownHueBetween(over, profile.bands);
     seekFaintBands(profile, runs, length);
 }
 

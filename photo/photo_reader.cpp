@@ -126,7 +126,8 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
         return read;
     }
     // Parts are made in their series, a value outside it comes of a colour misread;
-    // value bands pitched unevenly leave room for one not found; and three ending
+    // value bands pitched unevenly leave room for one not found, and so does a run
+    // of a blue body's hue, as wide as a band, left out between two; and three ending
     // in gold may end in silver. Each says so, however likely the reading.
     const DecodedBands& likeliest = decoded.front();
     read.fit = likeliest.fit;
@@ -134,7 +135,7 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     } else if (!likeliest.inSeries) {
         reading.reason = "El valor leído no es de ninguna serie normalizada: algún color estará mal leído.";
-    } else if (likeliest.bandMissed) {
+    } else if (likeliest.bandMissed || profile.ownHueBetweenBands) {
         reading.reason = "Parece faltar una franja entre las que se ven.";
     } else if (mayBeSilverReadAsGold(likeliest)) {
         reading.reason = "No se ve la franja de tolerancia, y la dorada podría ser plateada.";

@@ -289,6 +289,19 @@ TEST(PhotoReader, IsNeverSureOfAValueOutsideItsSeries)
     EXPECT_EQ(reading.reason, "El valor leído no es de ninguna serie normalizada: algún color estará mal leído.");
 }
 
+// On a blue body a run of its own hue is left out as the body in light or in
+// shade; a violet band looks so too. Where such a run as wide as a band lies
+// between two bands, the bands left may read as another value backwards.
+TEST(PhotoReader, IsNeverSureWhereABandOfABlueBodysHueMayHaveBeenLeftOut)
+{
+    const PhotoReading reading = read(drawResistor(with(yellowVioletRedGold, [](Scene& s) {
+        s.body = {80, 150, 210};
+        s.closeCrop = true;
+    })));
+    EXPECT_FALSE(reading.sure) << described(reading);
+    EXPECT_EQ(reading.reason, "Parece faltar una franja entre las que se ven.");
+}
+
 // Below ten ohms a part carries a tolerance band. Three bands ending in gold
 // may be a silver multiplier taking on the body's yellow, with the tolerance
 // band missed: a tenfold error. Gold is all but never taken for silver, so
