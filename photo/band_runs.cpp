@@ -119,9 +119,10 @@ struct Runs {
             const bool between = run.begin >= bands.front().end && run.end <= bands.back().begin;
             const bool kept =
                 std::any_of(bands.begin(), bands.end(), [&](const StripBand& band) { return band.begin == run.begin; });
+            if (!between || kept || 4 * (run.end - run.begin) < 3 * usual)
+                return false;
             withColour(run);
-            return between && !kept && 4 * (run.end - run.begin) >= 3 * usual
-                   && litDifferently(run.lab, profile.bodyLab);
+            return litDifferently(run.lab, profile.bodyLab);
         });
     }
 

@@ -36,7 +36,7 @@ enum class BeigeBody { TheUsual, ItsOwnColour };
 // then again on the body, where it is the usual beige, or the blue of a
 // metal-film part, whose lightness sets the exposure.
 BalancedStrip balancedStrip(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight,
-                            BeigeBody beige = BeigeBody::TheUsual);
+                            BeigeBody beigeBody = BeigeBody::TheUsual);
 
 // Whether a body's colour is the blue of a metal-film part.
 bool isBlue(const cv::Vec3f& lab);

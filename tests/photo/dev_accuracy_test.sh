@@ -84,21 +84,26 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
     [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [blown]=-color-matrix
     [underexposed]=-color-matrix
-    [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality
-    [desk]="-bordercolor white -border 1 -fuzz 8% -fill rgb(45,45,50) -floodfill +0+0 white -shave"
-    [slate]="-bordercolor white -border 1 -fuzz 8% -fill rgb(90,100,120) -floodfill +0+0 white -shave"
-    [brown]="-bordercolor white -border 1 -fuzz 8% -fill rgb(129,105,80) -floodfill +0+0 white -shave"
-    [umber]="-bordercolor white -border 1 -fuzz 8% -fill rgb(60,50,45) -floodfill +0+0 white -shave"
-    [blue]="-bordercolor white -border 1 -fuzz 8% -fill rgb(40,70,140) -floodfill +0+0 white -shave"
-    [dimgrey]="-bordercolor white -border 1 -fuzz 8% -fill rgb(190,190,190) -floodfill +0+0 white -shave 1x1 -color-matrix"
-    [coolwood]="-bordercolor white -border 1 -fuzz 8% -fill rgb(170,120,75) -floodfill +0+0 white -shave 1x1 -color-matrix")
+    [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality)
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
     [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4"
     [blown]="1.5 0 0 0 1.5 0 0 0 1.5" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
-    [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35
-    [desk]=1x1 [slate]=1x1 [brown]=1x1 [umber]=1x1 [blue]=1x1 [dimgrey]="0.45 0 0 0 0.4 0 0 0 0.3"
-    [coolwood]="0.78 0 0 0 0.9 0 0 0 1")
+    [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35)
+# The desks' colours, and the light a desk lies under, as the copy of that name casts it.
+declare -A desk_colour=([desk]="45,45,50" [slate]="90,100,120" [brown]="129,105,80" [umber]="60,50,45" [blue]="40,70,140"
+    [dimgrey]="190,190,190" [coolwood]="170,120,75")
+declare -A desk_light=([dimgrey]=dim [coolwood]=cool)
+for desk in "${!desk_colour[@]}"; do
+    painted="-bordercolor white -border 1 -fuzz 8% -fill rgb(${desk_colour[$desk]}) -floodfill +0+0 white -shave"
+    if [[ -n ${desk_light[$desk]:-} ]]; then
+        copy_operation[$desk]="$painted 1x1 -color-matrix"
+        copy_argument[$desk]=${copy_argument[${desk_light[$desk]}]}
+    else
+        copy_operation[$desk]=$painted
+        copy_argument[$desk]=1x1
+    fi
+done
 declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [clipping]="under a clipping light"
     [bluish]="under a bluish light that clips" [overexposed]="overexposed"
     [washed]="overexposed until pale bodies wash out" [blown]="overexposed until most bodies wash out"
