@@ -1,5 +1,6 @@
 #include "photo_reader.h"
 
+#include "band_code.h"
 #include "band_colours.h"
 #include "band_decoder.h"
 #include "band_profile.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace cromohm::photo {
@@ -173,6 +175,41 @@ bool readsAsManyBands(const PhotoReading& one, const PhotoReading& than)
            && one.candidates.front().colours.size() >= than.candidates.front().colours.size();
 }
 
+// What a candidate's value bands give, whatever its tolerance.
+std::optional<ExactValue> valueOf(const PhotoCandidate& candidate)
+{
+    const BandCodeResult read = readBandCode(candidate.colours);
+    if (!read.code)
+        return std::nullopt;
+    return normalised(read.code->ohms);
+}
+
+// The candidates of two readings the colours cannot choose between, each
+// reading taken as likely as the other: one for each value, as either lists it
+// likelier.
+void mergeCandidates(const PhotoReading& other, PhotoReading& reading)
+{
+    std::vector<PhotoCandidate>& merged = reading.candidates;
+    for (PhotoCandidate& c : merged)
+        c.probability /= 2;
+    for (const PhotoCandidate& c : other.candidates) {
+        const auto same = std::find_if(merged.begin(), merged.end(),
+                                       [&](const PhotoCandidate& m) { return valueOf(m) == valueOf(c); });
+        if (same == merged.end()) {
+            merged.push_back(c);
+            merged.back().probability /= 2;
+        } else if (c.probability / 2 > same->probability) {
+            const double listed = same->probability;
+            *same = c;
+            same->probability = listed + c.probability / 2;
+        } else {
+            same->probability += c.probability / 2;
+        }
+    }
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const PhotoCandidate& a, const PhotoCandidate& b) { return a.probability > b.probability; });
+}
+
 // The bands of this body, and the readings they allow.
 PhotoReading readBody(const Body& body)
 {
@@ -187,11 +224,22 @@ PhotoReading readBody(const Body& body)
     // A tan or a yellow body passes for the usual beige as a warm camera shows it, and
     // a grey one for beige a cool light greyed; made that beige, a gold band on it
     // turns silver, or a silver one gold. Where a grey backdrop balanced the colours,
-    // the bands as they are may fit their colours far better.
+    // the bands as they are may fit their colours far better. Where they fit
+    // better, but not far better, and give another value, the colours cannot tell
+    // the two apart: a camera that renders hues its own way turns brown bands
+    // toward red, or red ones toward orange, and each balance reads one of them.
     if (usual.profile.mayBeItsOwnColour && !usual.reading.candidates.empty()) {
         BandsRead own = readBands(body, Highlights::GreyishAsTheLight, BeigeBody::ItsOwnColour);
-        if (own.reading.sure && readsAsManyBands(own.reading, usual.reading) && own.fit > usual.fit + farBetterFit)
-            return std::move(own.reading);
+        if (own.reading.sure && readsAsManyBands(own.reading, usual.reading)) {
+            if (own.fit > usual.fit + farBetterFit)
+                return std::move(own.reading);
+            if (usual.reading.sure && own.fit > usual.fit
+                && valueOf(own.reading.candidates.front()) != valueOf(usual.reading.candidates.front())) {
+                usual.reading.sure = false;
+                usual.reading.reason = "No hay certeza sobre los colores de las franjas.";
+                mergeCandidates(own.reading, usual.reading);
+            }
+        }
     }
     // A blue body's highlights close up shine blue, of the body or of a cool light.
     // Where the reading is left between a few, the one of its two likeliest that

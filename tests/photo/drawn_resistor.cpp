@@ -134,6 +134,15 @@ void finish(cv::Mat& canvas, const Scene& scene)
     for (int c = 0; c < 3; ++c)
         channels[c].convertTo(channels[c], CV_8U, scene.cast[c]);
     cv::merge(channels, 3, canvas);
+    if (scene.hueTurn != 0) {
+        // Hue in 256 steps to the turn, as OpenCV's full range keeps it.
+        const int turn = static_cast<int>(std::lround(scene.hueTurn * 256 / 360));
+        cv::Mat hsv;
+        cv::cvtColor(canvas, hsv, cv::COLOR_RGB2HSV_FULL);
+        hsv.forEach<cv::Vec3b>(
+            [&](cv::Vec3b& pixel, const int*) { pixel[0] = static_cast<uchar>((pixel[0] + turn + 256) % 256); });
+        cv::cvtColor(hsv, canvas, cv::COLOR_HSV2RGB_FULL);
+    }
     if (scene.blur > 0)
         cv::GaussianBlur(canvas, canvas, cv::Size(), scene.blur);
     if (scene.noise > 0) {

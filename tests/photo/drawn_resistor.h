@@ -8,7 +8,7 @@
 
 // Resistors drawn the way a camera sees them, with known bands: any angle,
 // size and body colour, on any backdrop or cropped to the body, with a
-// colour cast, blur, noise, glare and shine.
+// colour cast, hues turned, blur, noise, glare and shine.
 struct Scene {
     std::vector<cromohm::Colour> bands;
     double angle = 0;              // degrees, counter-clockwise
@@ -16,6 +16,7 @@ struct Scene {
     cv::Vec3b body{229, 222, 181}; // the usual beige
     cv::Vec3b backdrop{238, 238, 236};
     cv::Vec3d cast{1, 1, 1}; // channel gains over the whole picture
+    double hueTurn = 0;      // degrees, of every hue, as a camera rendering colours its own way turns them
     double blur = 0;         // Gaussian sigma, pixels
     double noise = 0;        // Gaussian sigma, levels
     bool glare = false;      // a lamp's reflection beside the body, and a highlight along it

@@ -302,6 +302,23 @@ TEST(PhotoReader, IsNeverSureWhereABandOfABlueBodysHueMayHaveBeenLeftOut)
     EXPECT_EQ(reading.reason, "Parece faltar una franja entre las que se ven.");
 }
 
+// A camera that renders hues its own way turns brown toward red. Made the usual
+// beige, the body reads brown bands; taken as its own colour, red ones, which fit
+// a little better. The colours cannot tell the two apart: the reading is not
+// sure, and offers both.
+TEST(PhotoReader, IsNeverSureWhereTheBodyTakenAsItsOwnColourReadsAnotherValue)
+{
+    const std::vector<Colour> brown{Colour::Brown, Colour::Brown, Colour::Brown, Colour::Gold};
+    const std::vector<Colour> red{Colour::Red, Colour::Red, Colour::Red, Colour::Gold};
+    const PhotoReading reading = read(drawResistor(with(brown, [](Scene& s) { s.hueTurn = -4; })));
+    EXPECT_FALSE(reading.sure) << described(reading);
+    EXPECT_EQ(reading.reason, "No hay certeza sobre los colores de las franjas.");
+    ASSERT_GE(reading.candidates.size(), 2U) << described(reading);
+    const std::vector<Colour>& first = reading.candidates[0].colours;
+    const std::vector<Colour>& second = reading.candidates[1].colours;
+    EXPECT_TRUE((first == brown && second == red) || (first == red && second == brown)) << described(reading);
+}
+
 // Below ten ohms a part carries a tolerance band. Three bands ending in gold
 // may be a silver multiplier taking on the body's yellow, with the tolerance
 // band missed: a tenfold error. Gold is all but never taken for silver, so
