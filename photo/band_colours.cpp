@@ -21,13 +21,14 @@ constexpr double logTwoPiCubed = 2.7568;
 
 // How another camera may show colours against the learnt ones: paler or more
 // vivid (their colour axes scaled, warm and cool pigments alike or apart),
-// lightness drawn toward white or away from it, or mid-tones lifted by a brighter
-// tone curve; and how likely each such look is against a camera learnt from.
+// lightness drawn toward white or away from it, mid-tones lifted by a brighter
+// tone curve, or every hue turned a little; and how likely each such look is against a camera learnt from.
 struct Look {
     double colourfulness = 1;
     double towardWhite = 1; // the distance from white scaled
     double power = 1;       // the tone curve's, before that
     double warmth = 1;      // warm pigments' colourfulness scaled by it, cool ones' by its inverse
+    double hueTurn = 0;     // radians, every pigment's hue turned by it
 };
 constexpr std::array<double, 7> colourfulness = {0.6, 0.75, 0.85, 1, 1.15, 1.3, 1.6};
 constexpr std::array<double, 3> towardWhite = {1, 0.8, 1.2};
@@ -47,6 +48,12 @@ constexpr double otherLookPrior = 0.05;
 // more colourful and its browns less. (A beige body, pale and near grey, keeps
 // the camera's chroma.)
 constexpr std::array<double, 2> warmths = {0.75, 1.33};
+// A camera renders hues its own way too: of the cameras learnt from, one shows
+// its browns 11 degrees and its blues 9 degrees off another's (its greens far
+// more). Red bands turned so toward orange, all alike, read as orange ones; ten
+// degrees either way. Twenty as well cost readings of photos whose hues were not turned.
+constexpr double tenDegrees = 10 * std::numbers::pi / 180;
+constexpr std::array<double, 2> hueTurns = {tenDegrees, -tenDegrees};
 // The table of all the photos blends their cameras, and spreads widely: a photo
 // fits its own camera's table, or a look of one, better, but the blend's width
 // outweighed them where it was as likely.
@@ -72,6 +79,8 @@ std::vector<Look> otherLooks()
         looks.push_back({scale, 1, farBrighterCurve});
     for (const double warmth : warmths)
         looks.push_back({1, 1, 1, warmth});
+    for (const double turn : hueTurns)
+        looks.push_back({1, 1, 1, 1, turn});
     return looks;
 }
 
@@ -106,6 +115,17 @@ ColourTable underLook(const ColourTable& table, const Look& look)
         for (std::size_t i = 0; i < 3; ++i) {
             for (std::size_t j = 0; j < 3; ++j)
                 colour.covariance[i * 3 + j] *= axis[i] * axis[j];
+        }
+        if (look.hueTurn != 0) {
+            const double c = std::cos(look.hueTurn);
+            const double s = std::sin(look.hueTurn);
+            const cv::Matx33d turn(1, 0, 0, 0, c, -s, 0, s, c);
+            const cv::Vec3d mean = turn * cv::Vec3d(colour.mean[0], colour.mean[1], colour.mean[2]);
+            const cv::Matx33d spread = turn * cv::Matx33d(colour.covariance.data()) * turn.t();
+            for (std::size_t i = 0; i < 3; ++i)
+                colour.mean[i] = mean[static_cast<int>(i)];
+            for (std::size_t k = 0; k < 9; ++k)
+                colour.covariance[k] = spread.val[k];
         }
     }
     return looked;

@@ -130,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                       s.body = {230, 210, 120};
                                                       s.angle = 25;
                                                   })},
+                    // A camera that renders colours its own way turns their hues.
+                    Case{"huesTurned",
+                         with({Colour::Red, Colour::Red, Colour::Red, Colour::Gold}, [](Scene& s) { s.hueTurn = 12; })},
+                    Case{"huesTurnedFurther", with({Colour::Brown, Colour::Black, Colour::Red, Colour::Silver},
+                                                   [](Scene& s) { s.hueTurn = 14; })},
                     Case{"paleBodyUnderWarmLight", with(yellowVioletRedGold,
                                                         [](Scene& s) {
                                                             s.body = {242, 232, 200};
