@@ -237,7 +237,10 @@ PhotoReading readBody(const Body& body)
                 && valueOf(own.reading.candidates.front()) != valueOf(usual.reading.candidates.front())) {
                 usual.reading.sure = false;
                 usual.reading.reason = "No hay certeza sobre los colores de las franjas.";
-                mergeCandidates(own.reading, usual.reading);
+                // Its candidates name the bands it found: where the other balance cut
+                // them otherwise, they would be marked on the wrong ones.
+                if (own.reading.bands.size() == usual.reading.bands.size())
+                    mergeCandidates(own.reading, usual.reading);
             }
         }
     }

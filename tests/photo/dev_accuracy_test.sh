@@ -61,7 +61,8 @@ most_wrong=1
 # is no grey body of its own colour: read as one, ten photos were read
 # backwards. With every hue turned toward yellow, the dome-light camera's red
 # bands made the usual beige read orange, and taken as its own colour red; each
-# fits nearly as well, and seven were read wrong before such photos were unsure.
+# fits nearly as well, and seven were read wrong before such photos were unsure;
+# ten more are read since another camera's look may turn every hue a little.
 declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
     [washed]=141 [blown]=99 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191)
