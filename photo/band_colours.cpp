@@ -22,7 +22,8 @@ constexpr double logTwoPiCubed = 2.7568;
 // How another camera may show colours against the learnt ones: paler or more
 // vivid (their colour axes scaled, warm and cool pigments alike or apart),
 // lightness drawn toward white or away from it, mid-tones lifted by a brighter
-// tone curve, or every hue turned a little; and how likely each such look is against a camera learnt from.
+// tone curve, or every hue turned a little; and how likely each such look is
+// against a camera learnt from.
 struct Look {
     double colourfulness = 1;
     double towardWhite = 1; // the distance from white scaled
@@ -50,8 +51,9 @@ constexpr double otherLookPrior = 0.05;
 constexpr std::array<double, 2> warmths = {0.75, 1.33};
 // A camera renders hues its own way too: of the cameras learnt from, one shows
 // its browns 11 degrees and its blues 9 degrees off another's (its greens far
-// more). Red bands turned so toward orange, all alike, read as orange ones; ten
-// degrees either way. Twenty as well cost readings of photos whose hues were not turned.
+// more), and red bands all alike, turned so toward orange, read as orange ones.
+// Ten degrees either way; twenty as well cost readings of photos whose hues were
+// not turned.
 constexpr double tenDegrees = 10 * std::numbers::pi / 180;
 constexpr std::array<double, 2> hueTurns = {tenDegrees, -tenDegrees};
 // The table of all the photos blends their cameras, and spreads widely: a photo

@@ -135,7 +135,7 @@ void finish(cv::Mat& canvas, const Scene& scene)
         channels[c].convertTo(channels[c], CV_8U, scene.cast[c]);
     cv::merge(channels, 3, canvas);
     if (scene.hueTurn != 0) {
-        // Hue in 256 steps to the turn, as OpenCV's full range keeps it.
+        // OpenCV's full range keeps hue in 256 steps to the turn.
         const int turn = static_cast<int>(std::lround(scene.hueTurn * 256 / 360));
         cv::Mat hsv;
         cv::cvtColor(canvas, hsv, cv::COLOR_RGB2HSV_FULL);
