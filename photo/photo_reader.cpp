@@ -198,13 +198,12 @@ void mergeCandidates(const PhotoReading& other, PhotoReading& reading)
         if (same == merged.end()) {
             merged.push_back(c);
             merged.back().probability /= 2;
-        } else if (c.probability / 2 > same->probability) {
-            const double listed = same->probability;
-            *same = c;
-            same->probability = listed + c.probability / 2;
-        } else {
-            same->probability += c.probability / 2;
+            continue;
         }
+        const double both = same->probability + c.probability / 2;
+        if (c.probability / 2 > same->probability)
+            *same = c;
+        same->probability = both;
     }
     std::stable_sort(merged.begin(), merged.end(),
                      [](const PhotoCandidate& a, const PhotoCandidate& b) { return a.probability > b.probability; });
