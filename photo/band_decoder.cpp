@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace cromohm::photo {
@@ -172,14 +173,31 @@ struct TellingPair {
     bool alike = false;
 };
 
-std::vector<TellingPair> tellingPairs(std::span<const BandEvidence> bands)
+// How far a band's colour lies from any blend of another band's with the body's.
+float distanceFromBlend(const cv::Vec3f& band, const cv::Vec3f& other, const cv::Vec3f& body)
+{
+    const cv::Vec3f toward = body - other;
+    const float share = std::clamp((band - other).dot(toward) / std::max(toward.dot(toward), 1.F), 0.F, 1.F);
+    const cv::Vec3f d = band - (other + toward * share);
+    return std::sqrt(d.dot(d));
+}
+
+// Bands into which the body blurs may be of one colour, one of them paler for
+// being narrower: they look unlike only where neither lies near a blend of the
+// other with the body.
+std::vector<TellingPair> tellingPairs(std::span<const BandEvidence> bands, std::optional<cv::Vec3f> blurredInto)
 {
     std::vector<TellingPair> pairs;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         for (std::size_t j = i + 1; j < bands.size(); ++j) {
             const cv::Vec3f d = bands[i].lab - bands[j].lab;
             const float distance = std::sqrt(d.dot(d));
-            if (distance < twinDistance || distance > strangerDistance)
+            float apart = distance;
+            if (blurredInto) {
+                apart = std::min({apart, distanceFromBlend(bands[i].lab, bands[j].lab, *blurredInto),
+                                  distanceFromBlend(bands[j].lab, bands[i].lab, *blurredInto)});
+            }
+            if (distance < twinDistance || apart > strangerDistance)
                 pairs.push_back({i, j, distance < twinDistance});
         }
     }
@@ -233,7 +251,7 @@ bool missedBetween(std::span<const BandEvidence> bands)
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
                    const DecodedBands& base, double prior, std::span<const double> tablePriors,
-                   std::vector<Scored>& out)
+                   std::optional<cv::Vec3f> blurredInto, std::vector<Scored>& out)
 {
     std::vector<std::vector<std::size_t>> choices;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
@@ -253,7 +271,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
         allowed.resize(std::min(allowed.size(), coloursPerBand));
         choices.push_back(std::move(allowed));
     }
-    const std::vector<TellingPair> pairs = tellingPairs(ordered);
+    const std::vector<TellingPair> pairs = tellingPairs(ordered, blurredInto);
     // Three value bands are the first three of a reading of three or four.
     const bool unevenValueBands = ordered.size() <= 4 && missedBetween(ordered.first(3));
     const bool runTogether = twoRunTogether(ordered);
@@ -331,7 +349,7 @@ double bestLikelihood(const BandEvidence& band, std::size_t colour)
 }
 
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
-                                      std::span<const double> tablePriors)
+                                      std::span<const double> tablePriors, std::optional<cv::Vec3f> blurredInto)
 {
     std::vector<Scored> scored;
     for (std::size_t first = 0; first < bands.size(); ++first) {
@@ -362,7 +380,8 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                 const bool withTolerance = count >= 4;
                 const double prior = withTolerance ? gapPrior(ordered) + endPrior(ordered, bodyEnd - bodyBegin)
                                                    : clusterPrior(ordered, bodyEnd - bodyBegin);
-                scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, tablePriors, scored);
+                scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, tablePriors, blurredInto,
+                              scored);
             }
         }
     }

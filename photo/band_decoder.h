@@ -4,6 +4,7 @@
 #include "code_colours.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,8 +51,11 @@ struct DecodedBands {
 // reading per value, the likeliest first, with the probabilities of each
 // value's readings summed (it shows the value's likeliest reading, or one with
 // a tolerance band at least a third as likely). How likely each table's camera
-// is comes in tablePriors (where it is empty, all are alike).
+// is comes in tablePriors (where it is empty, all are alike). Where the bands
+// are narrow enough for the body's colour to blur into them, blurredInto is
+// that colour.
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
-                                      std::span<const double> tablePriors = {});
+                                      std::span<const double> tablePriors = {},
+                                      std::optional<cv::Vec3f> blurredInto = std::nullopt);
 
 } // namespace cromohm::photo

@@ -35,6 +35,9 @@ constexpr float darkestBody = 16.F;
 // colours taken as its own must fit than made the usual beige: the beige of a
 // camera that shows it tan, taken as its own, fitted up to 1.3 better, and read wrong.
 constexpr double farBetterFit = 1.5;
+// Bands narrower than this, in the photo's pixels, take in the body's colour
+// about them: the camera's sampling and the compression blur them.
+constexpr float narrowBandPixels = 12.F;
 
 Point toPicture(const Body& body, float column, float row)
 {
@@ -50,6 +53,19 @@ Point toPicture(const Body& body, float column, float row)
 bool mayBeSilverReadAsGold(const DecodedBands& reading)
 {
     return !reading.toleranceBand && reading.colours.back() == Colour::Gold;
+}
+
+// Whether the body's colour blurs into its bands: the typical band is narrow in the photo.
+bool blurredByTheBody(const BandProfile& profile, const Body& body)
+{
+    std::vector<int> widths;
+    for (const StripBand& band : profile.bands)
+        widths.push_back(band.end - band.begin);
+    const auto middle = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
+    std::nth_element(widths.begin(), middle, widths.end());
+    const float pixelsPerColumn =
+        static_cast<float>(cv::norm(body.corners[2] - body.corners[1])) / static_cast<float>(body.strip.cols);
+    return static_cast<float>(*middle) * pixelsPerColumn < narrowBandPixels;
 }
 
 Colour likeliestColour(const BandEvidence& band)
@@ -113,8 +129,10 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
     std::vector<double> priors;
     for (const LookTable& look : looks)
         priors.push_back(priorGiven(look, profile.beigeChroma));
-    const std::vector<DecodedBands> decoded =
-        decodeBands(evidence, static_cast<float>(profile.bodyBegin), static_cast<float>(profile.bodyEnd), priors);
+    const std::optional<cv::Vec3f> blurredInto =
+        blurredByTheBody(profile, body) ? std::optional(profile.bodyLab) : std::nullopt;
+    const std::vector<DecodedBands> decoded = decodeBands(evidence, static_cast<float>(profile.bodyBegin),
+                                                          static_cast<float>(profile.bodyEnd), priors, blurredInto);
     // The likeliest few, and the likeliest from the other end, which turning the photo over shows.
     for (const DecodedBands& d : decoded) {
         const bool otherEnd = d.fromRight != decoded.front().fromRight;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -55,7 +56,8 @@ std::vector<BandEvidence> bandsOf(const std::vector<Colour>& colours, const std:
 
 // Three value bands and a gold band beyond a wider gap; the third band's
 // colour is told by how it looks beside the first.
-std::vector<DecodedBands> readings(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown)
+std::vector<DecodedBands> readings(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown,
+                                   std::optional<cv::Vec3f> blurredInto = std::nullopt)
 {
     const std::vector<BandEvidence> bands = {
         band(80, redLab, {{Colour::Red, -1}, {Colour::Brown, -3}}),
@@ -63,12 +65,13 @@ std::vector<DecodedBands> readings(const cv::Vec3f& thirdLab, double thirdRed, d
         band(200, thirdLab, {{Colour::Red, thirdRed}, {Colour::Brown, thirdBrown}}),
         band(330, {60.F, 5.F, 40.F}, {{Colour::Gold, -1}}),
     };
-    return decodeBands(bands, 40, 440);
+    return decodeBands(bands, 40, 440, {}, blurredInto);
 }
 
-std::vector<Colour> likeliestColours(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown)
+std::vector<Colour> likeliestColours(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown,
+                                     std::optional<cv::Vec3f> blurredInto = std::nullopt)
 {
-    const std::vector<DecodedBands> found = readings(thirdLab, thirdRed, thirdBrown);
+    const std::vector<DecodedBands> found = readings(thirdLab, thirdRed, thirdBrown, blurredInto);
     EXPECT_FALSE(found.empty());
     return found.empty() ? std::vector<Colour>{} : found.front().colours;
 }
@@ -86,6 +89,17 @@ TEST(BandDecoder, BandsThatLookUnlikeAreNotGivenOneColour)
     // Alone, the third band would rather be red, as the first is; beside it, it looks another colour.
     EXPECT_EQ(likeliestColours(brownLab, -1, -2),
               (std::vector{Colour::Red, Colour::Violet, Colour::Brown, Colour::Gold}));
+}
+
+TEST(BandDecoder, ANarrowBandPalerForTheBodyBlurredIntoItMayBeTheColourOfAnother)
+{
+    // The first band's red with three tenths of a beige body blurred in: far from it,
+    // and alone a little likelier red than brown.
+    const cv::Vec3f beige(88.F, -4.F, 21.F);
+    const cv::Vec3f paler = redLab * 0.7F + beige * 0.3F;
+    const std::vector<Colour> red{Colour::Red, Colour::Violet, Colour::Red, Colour::Gold};
+    EXPECT_NE(likeliestColours(paler, -1, -1.5), red);
+    EXPECT_EQ(likeliestColours(paler, -1, -1.5, beige), red);
 }
 
 TEST(BandDecoder, BandsThatLookAlikeAreGivenOneColour)

@@ -63,11 +63,16 @@ most_wrong=1
 # bands made the usual beige read orange, and taken as its own colour red; each
 # fits nearly as well, and seven were read wrong before such photos were unsure;
 # ten more are read since another camera's look may turn every hue a little.
+# At a third of their size under the cool light, compressed, the bands are
+# narrow and the body blurs into them: a red band narrower than the others,
+# paler for it, looked unlike them and was read brown, and ten photos were
+# read wrong until such a band was taken as maybe of their colour (2026-12-21).
 declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
     [washed]=141 [blown]=99 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
-    [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191)
+    [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191
+    [distant]=169)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0)
+    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=6)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
@@ -84,18 +89,20 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 # camera's photos lie on such paper), slate, pale brown, dark brown or blue; or
 # light grey, and the whole under the dim warm light; or wood, and the whole
 # under the cool light. Every hue turned by 9 degrees, red toward yellow, as a
-# camera that renders colours its own way shows them.
+# camera that renders colours its own way shows them. At 35 % of their size
+# under the cool light, compressed at a JPEG quality of 75, as a camera further
+# away, sending its photos on, would take them.
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
     [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [blown]=-color-matrix
     [underexposed]=-color-matrix
     [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality
-    [hues]=-modulate)
+    [hues]=-modulate [distant]="-resize 35% -quality 75 -color-matrix")
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
     [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4"
     [blown]="1.5 0 0 0 1.5 0 0 0 1.5" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
     [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35
-    [hues]="100,100,105")
+    [hues]="100,100,105" [distant]="0.78 0 0 0 0.9 0 0 0 1")
 # The desks' colours, and the light a desk lies under, as the copy of that name casts it.
 declare -A desk_colour=([desk]="45,45,50" [slate]="90,100,120" [brown]="129,105,80" [umber]="60,50,45" [blue]="40,70,140"
     [dimgrey]="190,190,190" [coolwood]="170,120,75")
@@ -118,7 +125,8 @@ declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [c
     [smaller]="at 70 % of their size" [turned]="turned by 15 degrees" [compressed]="compressed at quality 35"
     [desk]="on a dark desk" [slate]="on a slate desk" [brown]="on a pale brown desk"
     [umber]="on a dark brown desk" [blue]="on a blue desk" [dimgrey]="on a light grey desk under a dim warm light"
-    [coolwood]="on a wood desk under a cool light" [hues]="with every hue turned by 9 degrees")
+    [coolwood]="on a wood desk under a cool light" [hues]="with every hue turned by 9 degrees"
+    [distant]="at 35 % of their size under a cool light, compressed")
 
 failures=0
 fail() {
@@ -132,7 +140,7 @@ score() {
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood hues)
+copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood hues distant)
 for copy in "${copy_names[@]}"; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
