@@ -16,6 +16,11 @@ constexpr LearntCamera cameras[] = {
 
 constexpr double likelihoodFloor = -22.0;
 
+// How much of a blurred band's colour may be the body's, and what taking so
+// much for it costs, in log-likelihood.
+constexpr float bodyShareOfABlurredBand = 0.2F;
+constexpr double blurredCost = 0.5;
+
 // Half the log of (2 pi)^3, which makes the Gaussian a density.
 constexpr double logTwoPiCubed = 2.7568;
 
@@ -217,6 +222,18 @@ colourLikelihoods(const cv::Vec3f& lab, std::span<const ColourStatistics, bandCo
         const double logDeterminant = std::log(std::max(cv::determinant(covariance), 1e-9));
         result[i] = std::max(likelihoodFloor, -0.5 * (mahalanobis + logDeterminant) - logTwoPiCubed);
     }
+    return result;
+}
+
+std::array<double, bandColours.size()>
+blurredColourLikelihoods(const cv::Vec3f& lab, const cv::Vec3f& body,
+                         std::span<const ColourStatistics, bandColours.size()> statistics)
+{
+    std::array<double, bandColours.size()> result = colourLikelihoods(lab, statistics);
+    const cv::Vec3f unblurred = (lab - body * bodyShareOfABlurredBand) * (1 / (1 - bodyShareOfABlurredBand));
+    const std::array<double, bandColours.size()> ifBlurred = colourLikelihoods(unblurred, statistics);
+    for (std::size_t c = 0; c < result.size(); ++c)
+        result[c] = std::max(result[c], ifBlurred[c] - blurredCost);
     return result;
 }
 

@@ -38,6 +38,9 @@ constexpr double farBetterFit = 1.5;
 // Bands narrower than this, in the photo's pixels, take in the body's colour
 // about them: the camera's sampling and the compression blur them.
 constexpr float narrowBandPixels = 12.F;
+// Of such bands, one narrower than this share of the typical band takes in more
+// of the body than the rest, and may be paler than its colour.
+constexpr float narrowerThanTypical = 0.9F;
 
 Point toPicture(const Body& body, float column, float row)
 {
@@ -55,17 +58,25 @@ bool mayBeSilverReadAsGold(const DecodedBands& reading)
     return !reading.toleranceBand && reading.colours.back() == Colour::Gold;
 }
 
-// Whether the body's colour blurs into its bands: the typical band is narrow in the photo.
-bool blurredByTheBody(const BandProfile& profile, const Body& body)
+// The width of the typical band found, in strip columns; 0 where none was.
+int typicalBandWidth(const BandProfile& profile)
 {
     std::vector<int> widths;
     for (const StripBand& band : profile.bands)
         widths.push_back(band.end - band.begin);
+    if (widths.empty())
+        return 0;
     const auto middle = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
     std::nth_element(widths.begin(), middle, widths.end());
+    return *middle;
+}
+
+// Whether the body's colour blurs into its bands: the typical band is narrow in the photo.
+bool blurredByTheBody(const BandProfile& profile, const Body& body)
+{
     const float pixelsPerColumn =
         static_cast<float>(cv::norm(body.corners[2] - body.corners[1])) / static_cast<float>(body.strip.cols);
-    return static_cast<float>(*middle) * pixelsPerColumn < narrowBandPixels;
+    return static_cast<float>(typicalBandWidth(profile)) * pixelsPerColumn < narrowBandPixels;
 }
 
 Colour likeliestColour(const BandEvidence& band)
@@ -110,11 +121,19 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
     PhotoReading& reading = read.reading;
     reading.outline = outlineOf(body);
     const std::span<const LookTable> looks = tablesUnderEveryLook(profile.blueBody);
+    const std::optional<cv::Vec3f> blurredInto =
+        blurredByTheBody(profile, body) ? std::optional(profile.bodyLab) : std::nullopt;
+    const int typicalWidth = typicalBandWidth(profile);
     std::vector<BandEvidence> evidence;
     for (const StripBand& band : profile.bands) {
+        const bool paler =
+            blurredInto
+            && static_cast<float>(band.end - band.begin) < narrowerThanTypical * static_cast<float>(typicalWidth);
         std::vector<ColourLikelihoods> likelihood;
-        for (const LookTable& look : looks)
-            likelihood.push_back(colourLikelihoods(band.lab, look.table));
+        for (const LookTable& look : looks) {
+            likelihood.push_back(paler ? blurredColourLikelihoods(band.lab, *blurredInto, look.table)
+                                       : colourLikelihoods(band.lab, look.table));
+        }
         evidence.push_back({static_cast<float>(band.begin), static_cast<float>(band.end), std::move(likelihood),
                             band.lab, band.faint});
         const float middle = 0.5F * static_cast<float>(band.begin + band.end);
@@ -129,8 +148,6 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
     std::vector<double> priors;
     for (const LookTable& look : looks)
         priors.push_back(priorGiven(look, profile.beigeChroma));
-    const std::optional<cv::Vec3f> blurredInto =
-        blurredByTheBody(profile, body) ? std::optional(profile.bodyLab) : std::nullopt;
     const std::vector<DecodedBands> decoded = decodeBands(evidence, static_cast<float>(profile.bodyBegin),
                                                           static_cast<float>(profile.bodyEnd), priors, blurredInto);
     // The likeliest few, and the likeliest from the other end, which turning the photo over shows.

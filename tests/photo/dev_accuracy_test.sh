@@ -66,11 +66,13 @@ most_wrong=1
 # At a third of their size under the cool light, compressed, the bands are
 # narrow and the body blurs into them: a red band narrower than the others,
 # paler for it, looked unlike them and was read brown, and ten photos were
-# read wrong until such a band was taken as maybe of their colour (2026-12-21).
+# read wrong until such a band was taken as maybe of their colour; and 15 more
+# are read since a band narrower than the others may be paler for the body
+# blurred into it (2026-12-21).
 declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
     [washed]=141 [blown]=99 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191
-    [distant]=169)
+    [distant]=184)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
     [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=6)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -71,8 +72,9 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
     const double bandWidth = 0.06;
     for (std::size_t i = 0; i < scene.bands.size(); ++i) {
         const double halfWidth = (places[i] < 0.3 || places[i] > 0.7) ? width * 0.5 : width * 0.42;
-        cv::fillConvexPoly(canvas, quad(places[i] - bandWidth / 2, places[i] + bandWidth / 2, halfWidth),
-                           paint.at(scene.bands[i]), cv::LINE_AA, 4);
+        const double half = std::cmp_equal(i, scene.narrowBand) ? bandWidth / 4 : bandWidth / 2;
+        cv::fillConvexPoly(canvas, quad(places[i] - half, places[i] + half, halfWidth), paint.at(scene.bands[i]),
+                           cv::LINE_AA, 4);
     }
     if (scene.bodyShade) {
         // In the room before the last band: a stretch in shade, then one in light so strong

@@ -27,6 +27,7 @@ struct Scene {
     bool broadShine = false; // a dome light's broad shine along a glossy body, either side of its middle
     bool dust = false;       // thin dark marks across the body, and each band's shaded side, as a close-up shows them
     bool leadStubs = false;  // the leads a band thick near the body, as a compressed photo's blotches leave them
+    int narrowBand = -1;     // this band drawn half as wide as the others, as a part's printing may leave one
     cv::Size size{1280, 720};
 };
 

@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"dustAndShadedBands", with({Colour::Orange, Colour::White, Colour::Silver, Colour::Gold},
                                                     [](Scene& s) { s.dust = true; })},
                     Case{"blurred", with(yellowVioletRedGold, [](Scene& s) { s.blur = 2.0; })},
+                    // Small and blurred, a band printed narrower takes in more of the body, paler.
+                    Case{"smallBlurredWithANarrowerBand", with({Colour::Red, Colour::Red, Colour::Red, Colour::Gold},
+                                                               [](Scene& s) {
+                                                                   s.bodyLength = 120;
+                                                                   s.blur = 2.0;
+                                                                   s.narrowBand = 2;
+                                                               })},
                     Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
                     Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
                     // Its shine is a fifth of the body and more, which a lamp's reflection ringed by its halo also is.
