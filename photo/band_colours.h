@@ -87,9 +87,9 @@ std::span<const LookTable> tablesUnderEveryLook(bool blueBody);
 std::array<double, bandColours.size()>
 colourLikelihoods(const cv::Vec3f& lab, std::span<const ColourStatistics, bandColours.size()> statistics);
 
-// The same of a band the body's colour blurred into, as a narrow one takes it
+// The same for a band the body's colour blurred into, as a narrow band takes it
 // in: each colour's likelihood of the band as measured or, a little less
-// likely, with a fifth of it the body's colour.
+// likely, with a fifth of it taken for the body's colour.
 std::array<double, bandColours.size()>
 blurredColourLikelihoods(const cv::Vec3f& lab, const cv::Vec3f& body,
                          std::span<const ColourStatistics, bandColours.size()> statistics);
