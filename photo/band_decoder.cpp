@@ -185,7 +185,7 @@ float distanceFromBlend(const cv::Vec3f& band, const cv::Vec3f& other, const cv:
 // Bands into which the body blurs may be of one colour, one of them paler for
 // being narrower: they look unlike only where neither lies near a blend of the
 // other with the body.
-std::vector<TellingPair> tellingPairs(std::span<const BandEvidence> bands, std::optional<cv::Vec3f> blurredInto)
+std::vector<TellingPair> tellingPairs(std::span<const BandEvidence> bands, const std::optional<cv::Vec3f>& blurredInto)
 {
     std::vector<TellingPair> pairs;
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -251,7 +251,7 @@ bool missedBetween(std::span<const BandEvidence> bands)
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
                    const DecodedBands& base, double prior, std::span<const double> tablePriors,
-                   std::optional<cv::Vec3f> blurredInto, std::vector<Scored>& out)
+                   const std::optional<cv::Vec3f>& blurredInto, std::vector<Scored>& out)
 {
     std::vector<std::vector<std::size_t>> choices;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
@@ -349,7 +349,7 @@ double bestLikelihood(const BandEvidence& band, std::size_t colour)
 }
 
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
-                                      std::span<const double> tablePriors, std::optional<cv::Vec3f> blurredInto)
+                                      std::span<const double> tablePriors, const std::optional<cv::Vec3f>& blurredInto)
 {
     std::vector<Scored> scored;
     for (std::size_t first = 0; first < bands.size(); ++first) {

@@ -56,6 +56,6 @@ struct DecodedBands {
 // that colour.
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
                                       std::span<const double> tablePriors = {},
-                                      std::optional<cv::Vec3f> blurredInto = std::nullopt);
+                                      const std::optional<cv::Vec3f>& blurredInto = std::nullopt);
 
 } // namespace cromohm::photo

@@ -57,7 +57,7 @@ std::vector<BandEvidence> bandsOf(const std::vector<Colour>& colours, const std:
 // Three value bands and a gold band beyond a wider gap; the third band's
 // colour is told by how it looks beside the first.
 std::vector<DecodedBands> readings(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown,
-                                   std::optional<cv::Vec3f> blurredInto = std::nullopt)
+                                   const std::optional<cv::Vec3f>& blurredInto = std::nullopt)
 {
     const std::vector<BandEvidence> bands = {
         band(80, redLab, {{Colour::Red, -1}, {Colour::Brown, -3}}),
@@ -69,7 +69,7 @@ std::vector<DecodedBands> readings(const cv::Vec3f& thirdLab, double thirdRed, d
 }
 
 std::vector<Colour> likeliestColours(const cv::Vec3f& thirdLab, double thirdRed, double thirdBrown,
-                                     std::optional<cv::Vec3f> blurredInto = std::nullopt)
+                                     const std::optional<cv::Vec3f>& blurredInto = std::nullopt)
 {
     const std::vector<DecodedBands> found = readings(thirdLab, thirdRed, thirdBrown, blurredInto);
     EXPECT_FALSE(found.empty());
