@@ -71,12 +71,13 @@ int typicalBandWidth(const BandProfile& profile)
     return *middle;
 }
 
-// Whether the body's colour blurs into its bands: the typical band is narrow in the photo.
-bool blurredByTheBody(const BandProfile& profile, const Body& body)
+// Whether the body's colour blurs into its bands: the typical band, this many
+// strip columns wide, is narrow in the photo.
+bool blurredByTheBody(int typicalWidth, const Body& body)
 {
     const float pixelsPerColumn =
         static_cast<float>(cv::norm(body.corners[2] - body.corners[1])) / static_cast<float>(body.strip.cols);
-    return static_cast<float>(typicalBandWidth(profile)) * pixelsPerColumn < narrowBandPixels;
+    return static_cast<float>(typicalWidth) * pixelsPerColumn < narrowBandPixels;
 }
 
 Colour likeliestColour(const BandEvidence& band)
@@ -121,9 +122,9 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
     PhotoReading& reading = read.reading;
     reading.outline = outlineOf(body);
     const std::span<const LookTable> looks = tablesUnderEveryLook(profile.blueBody);
-    const std::optional<cv::Vec3f> blurredInto =
-        blurredByTheBody(profile, body) ? std::optional(profile.bodyLab) : std::nullopt;
     const int typicalWidth = typicalBandWidth(profile);
+    const std::optional<cv::Vec3f> blurredInto =
+        blurredByTheBody(typicalWidth, body) ? std::optional(profile.bodyLab) : std::nullopt;
     std::vector<BandEvidence> evidence;
     for (const StripBand& band : profile.bands) {
         const bool paler =
