@@ -25,6 +25,7 @@ constexpr int bandClosing = 9;           // pixels of the working picture: a ban
 constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
 constexpr float clippedBackdrop = 90.F;  // and of a white one lit until it clips
 constexpr double closeCropAspect = 1.5;  // a picture at least this long may be all body
+constexpr double smallestMat = 0.05;     // of the picture: a mat the body lies on, within a larger backdrop
 // Of its shorter side: a turned body's strip, clear of its sides, and wide enough
 // that the shine along a close-up's middle is not all the bands show there.
 constexpr double turnedStripWidth = 0.65;
@@ -73,8 +74,14 @@ cv::Mat toLab(const cv::Mat& rgb)
     return lab;
 }
 
-// The commonest colour, on a coarse Lab grid: the backdrop, or the body of a close crop.
-cv::Vec3f dominantLab(const cv::Mat& lab)
+struct Commonest {
+    cv::Vec3f lab;
+    double share = 0; // of the pixels looked at
+};
+
+// The commonest colour, on a coarse Lab grid, where the mask allows (everywhere
+// when it is empty): the backdrop, or the body of a close crop.
+Commonest commonestLab(const cv::Mat& lab, const cv::Mat& mask = {})
 {
     constexpr int cells = 16;
     std::vector<int> counts(static_cast<std::size_t>(cells) * cells * cells, 0);
@@ -86,15 +93,22 @@ cv::Vec3f dominantLab(const cv::Mat& lab)
     };
     for (int y = 0; y < lab.rows; ++y) {
         const auto* row = lab.ptr<cv::Vec3f>(y);
+        const auto* allowed = mask.empty() ? nullptr : mask.ptr<unsigned char>(y);
         for (int x = 0; x < lab.cols; ++x) {
+            if (allowed != nullptr && allowed[x] == 0)
+                continue;
             const int cell = cellOf(row[x]);
             ++counts[static_cast<std::size_t>(cell)];
             sums[static_cast<std::size_t>(cell)] += cv::Vec3d(row[x]);
         }
     }
     const auto best = static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-    return cv::Vec3f(sums[best] / counts[best]);
+    if (counts[best] == 0)
+        return {};
+    return {cv::Vec3f(sums[best] / counts[best]), counts[best] / static_cast<double>(lab.total())};
 }
+
+cv::Vec3f dominantLab(const cv::Mat& lab) { return commonestLab(lab).lab; }
 
 cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& isGlare, float farEnough)
 {
@@ -224,18 +238,9 @@ Body straightenedBody(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corn
     return body;
 }
 
-} // namespace
-
-BodySearch findBody(const cv::Mat& rgb)
+// The body, sought on the working picture about what lies most around it.
+std::optional<Found> bodyOn(const cv::Mat& small, cv::Mat lab, const cv::Vec3f& originalBackdrop)
 {
-    const double scale = std::min(1.0, static_cast<double>(workingSide) / std::max(rgb.cols, rgb.rows));
-    // A strip of a picture, scaled to the working size, would have no width left.
-    if (std::lround(std::min(rgb.cols, rgb.rows) * scale) < narrowestSide)
-        return {std::nullopt, "La imagen es demasiado angosta para ver un resistor."};
-    cv::Mat small;
-    cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
-    cv::Mat lab = toLab(small);
-    const cv::Vec3f originalBackdrop = dominantLab(lab);
     cv::Vec3f backdrop = originalBackdrop;
     // Under a coloured light a pale body comes near a white backdrop: one light
     // and grey enough to be white is made white first, as the eye does.
@@ -244,7 +249,9 @@ BodySearch findBody(const cv::Mat& rgb)
         cv::Mat balanced;
         small.convertTo(balanced, CV_32FC3, 1.0 / 255.0);
         balanced = balanced.mul(cv::Scalar(gains[0], gains[1], gains[2]));
-        cv::cvtColor(cv::min(balanced, 1.0), lab, cv::COLOR_RGB2Lab);
+        cv::Mat balancedLab;
+        cv::cvtColor(cv::min(balanced, 1.0), balancedLab, cv::COLOR_RGB2Lab);
+        lab = balancedLab;
         backdrop = dominantLab(lab);
     };
     const bool lightBackdrop = backdrop[0] > paleBackdrop;
@@ -253,8 +260,6 @@ BodySearch findBody(const cv::Mat& rgb)
         balanceOnBackdrop();
 
     const Glare glare = glareOn(backdrop);
-    // A picture much longer than wide is a close crop: its bands would pass for bodies.
-    const double aspect = static_cast<double>(std::max(rgb.cols, rgb.rows)) / std::min(rgb.cols, rgb.rows);
     // Opened wider and wider until the leads no longer join the body to whatever they touch;
     // the largest shape found at any width is the body. Each width opens what the last
     // that found a shape left.
@@ -282,26 +287,52 @@ BodySearch findBody(const cv::Mat& rgb)
         }
         return best;
     };
+    std::optional<Found> found = seek(backdropDistance);
+    // A pale body under a light that clips comes nearer a white backdrop than any other.
+    if (!found && lightBackdrop) {
+        found = seek(paleBodyDistance);
+    } else if (found && originalBackdrop[0] > clippedBackdrop) {
+        // Its brightest part may pass for the backdrop too, and cut the body short.
+        if (std::optional<Found> pale = seek(paleBodyDistance); pale && showsMoreOfTheBody(pale->shape, found->shape))
+            found = std::move(pale);
+    }
+    // A light backdrop that shows a colour is a coloured mat, or white paper under a
+    // strongly coloured light, which brings a pale body's ends near it: made white, the
+    // paper shows the whole body, and the larger shape is taken.
+    if (lightBackdrop && colouredBackdrop) {
+        balanceOnBackdrop();
+        if (std::optional<Found> whole = seek(backdropDistance);
+            whole && (!found || whole->shape.area > found->shape.area))
+            found = std::move(whole);
+    }
+    return found;
+}
+
+} // namespace
+
+BodySearch findBody(const cv::Mat& rgb)
+{
+    const double scale = std::min(1.0, static_cast<double>(workingSide) / std::max(rgb.cols, rgb.rows));
+    // A strip of a picture, scaled to the working size, would have no width left.
+    if (std::lround(std::min(rgb.cols, rgb.rows) * scale) < narrowestSide)
+        return {std::nullopt, "La imagen es demasiado angosta para ver un resistor."};
+    cv::Mat small;
+    cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    const cv::Mat lab = toLab(small);
+    cv::Vec3f backdrop = dominantLab(lab);
+    // A picture much longer than wide is a close crop: its bands would pass for bodies.
+    const double aspect = static_cast<double>(std::max(rgb.cols, rgb.rows)) / std::min(rgb.cols, rgb.rows);
     std::optional<Found> found;
     if (aspect < 2.0) {
-        found = seek(backdropDistance);
-        // A pale body under a light that clips comes nearer a white backdrop than any other.
-        if (!found && lightBackdrop) {
-            found = seek(paleBodyDistance);
-        } else if (found && originalBackdrop[0] > clippedBackdrop) {
-            // Its brightest part may pass for the backdrop too, and cut the body short.
-            if (std::optional<Found> pale = seek(paleBodyDistance);
-                pale && showsMoreOfTheBody(pale->shape, found->shape))
-                found = std::move(pale);
-        }
-        // A light backdrop that shows a colour is a coloured mat, or white paper under a
-        // strongly coloured light, which brings a pale body's ends near it: made white, the
-        // paper shows the whole body, and the larger shape is taken.
-        if (lightBackdrop && colouredBackdrop) {
-            balanceOnBackdrop();
-            if (std::optional<Found> whole = seek(backdropDistance);
-                whole && (!found || whole->shape.area > found->shape.area))
-                found = std::move(whole);
+        found = bodyOn(small, lab, backdrop);
+        // A body on a mat or a sheet that lies on something larger, the desk round it the
+        // commonest colour: the body lies on the commonest colour of the rest.
+        if (!found && aspect < closeCropAspect) {
+            const Commonest mat = commonestLab(lab, foreground(lab, backdrop, glareOn(backdrop), backdropDistance));
+            if (mat.share > smallestMat) {
+                found = bodyOn(small, lab, mat.lab);
+                backdrop = mat.lab;
+            }
         }
     }
     BodySearch search;
@@ -324,7 +355,7 @@ BodySearch findBody(const cv::Mat& rgb)
     cv::Mat bodyMask;
     cv::resize(found->mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
     search.body = straightenedBody(rgb, alongAxis(rect), bodyMask);
-    search.body->backdrop = labToRgb(originalBackdrop) * 255.F;
+    search.body->backdrop = labToRgb(backdrop) * 255.F;
     search.mayBeAllBody = aspect >= closeCropAspect;
     return search;
 }

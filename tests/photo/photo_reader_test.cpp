@@ -356,6 +356,34 @@ TEST(PhotoReader, IsNeverSureOfThreeBandsEndingInGold)
     }
 }
 
+// The picture within a larger one: the commonest colour is then not what the body lies on.
+TEST(PhotoReader, ReadsABodyOnAMatWithinALargerBackdrop)
+{
+    Scene scene;
+    scene.bands = yellowVioletRedGold;
+    scene.bodyLength = 200;
+    scene.size = {640, 480};
+    scene.backdrop = {200, 215, 235}; // a lit mat's pale blue
+    const cv::Mat mat = drawResistor(scene);
+
+    cv::Mat onADesk(1050, 1400, CV_8UC3, cv::Scalar(90, 74, 60));
+    mat.copyTo(onADesk(cv::Rect({380, 285}, mat.size())));
+    // Turned in an editor, which fills the corners it opens with white.
+    cv::Mat turned;
+    const cv::Point2f centre(static_cast<float>(mat.cols) / 2, static_cast<float>(mat.rows) / 2);
+    cv::Mat turning = cv::getRotationMatrix2D(centre, 45, 1);
+    turning.at<double>(0, 2) += 100;
+    turning.at<double>(1, 2) += 180;
+    cv::warpAffine(mat, turned, turning, {840, 840}, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
+
+    for (const cv::Mat& picture : {onADesk, turned}) {
+        const PhotoReading reading = read(picture);
+        EXPECT_TRUE(reading.sure) << described(reading);
+        ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+        EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+    }
+}
+
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
 {
     const cv::Mat blank(480, 640, CV_8UC3, cv::Scalar(238, 238, 236));
