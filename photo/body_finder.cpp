@@ -25,6 +25,7 @@ constexpr int bandClosing = 9;           // pixels of the working picture: a ban
 constexpr float paleBackdrop = 60.F;     // the least lightness of a backdrop taken for white
 constexpr float clippedBackdrop = 90.F;  // and of a white one lit until it clips
 constexpr double closeCropAspect = 1.5;  // a picture at least this long may be all body
+constexpr double smallestBody = 0.0008;  // of the working picture
 constexpr double smallestMat = 0.05;     // of the picture: a mat the body lies on, within a larger backdrop
 // Of its shorter side: a turned body's strip, clear of its sides, and wide enough
 // that the shine along a close-up's middle is not all the bands show there.
@@ -125,13 +126,13 @@ cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& i
     return mask;
 }
 
-std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, const Glare& isGlare, int& similarShapes)
+std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, const Glare& isGlare, double fewestPixels,
+                                    int& similarShapes)
 {
     cv::Mat labels;
     cv::Mat stats;
     cv::Mat centroids;
     const int count = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
-    const double minimumArea = 0.0008 * static_cast<double>(mask.total());
     std::vector<Shape> shapes;
     for (int label = 1; label < count; ++label) {
         const int area = stats.at<int>(label, cv::CC_STAT_AREA);
@@ -139,7 +140,7 @@ std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, con
         const int top = stats.at<int>(label, cv::CC_STAT_TOP);
         const int right = left + stats.at<int>(label, cv::CC_STAT_WIDTH);
         const int bottom = top + stats.at<int>(label, cv::CC_STAT_HEIGHT);
-        if (area < minimumArea || left == 0 || top == 0 || right == mask.cols || bottom == mask.rows)
+        if (area < fewestPixels || left == 0 || top == 0 || right == mask.cols || bottom == mask.rows)
             continue;
         std::vector<cv::Point> points;
         cv::findNonZero(labels == label, points);
@@ -239,7 +240,7 @@ Body straightenedBody(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corn
 }
 
 // The body, sought on the working picture about what lies most around it.
-std::optional<Found> bodyOn(const cv::Mat& small, cv::Mat lab, const cv::Vec3f& originalBackdrop)
+std::optional<Found> bodyOn(const cv::Mat& small, cv::Mat lab, const cv::Vec3f& originalBackdrop, double fewestPixels)
 {
     cv::Vec3f backdrop = originalBackdrop;
     // Under a coloured light a pale body comes near a white backdrop: one light
@@ -273,7 +274,7 @@ std::optional<Found> bodyOn(const cv::Mat& small, cv::Mat lab, const cv::Vec3f& 
         for (const int side : {7, 11, 15}) {
             cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
             int similar = 0;
-            const std::optional<Shape> shape = elongatedShape(opened, lab, glare, similar);
+            const std::optional<Shape> shape = elongatedShape(opened, lab, glare, fewestPixels, similar);
             if (!shape)
                 continue;
             const bool larger = !best || shape->area > best->shape.area;
@@ -308,6 +309,33 @@ std::optional<Found> bodyOn(const cv::Mat& small, cv::Mat lab, const cv::Vec3f& 
     return found;
 }
 
+// A body found on the picture scaled so, and the backdrop it lies on.
+struct Sought {
+    Found found;
+    cv::Vec3f backdrop;
+    double scale = 1;
+};
+
+std::optional<Sought> soughtAt(const cv::Mat& rgb, double scale, double fewestPixels, double aspect)
+{
+    cv::Mat small;
+    cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    const cv::Mat lab = toLab(small);
+    const cv::Vec3f backdrop = dominantLab(lab);
+    if (std::optional<Found> found = bodyOn(small, lab, backdrop, fewestPixels))
+        return Sought{*std::move(found), backdrop, scale};
+    // A body on a mat or a sheet that lies on something larger, the desk round it the
+    // commonest colour: the body lies on the commonest colour of the rest.
+    if (aspect < closeCropAspect) {
+        const Commonest mat = commonestLab(lab, foreground(lab, backdrop, glareOn(backdrop), backdropDistance));
+        if (mat.share > smallestMat) {
+            if (std::optional<Found> found = bodyOn(small, lab, mat.lab, fewestPixels))
+                return Sought{*std::move(found), mat.lab, scale};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 BodySearch findBody(const cv::Mat& rgb)
@@ -316,27 +344,24 @@ BodySearch findBody(const cv::Mat& rgb)
     // A strip of a picture, scaled to the working size, would have no width left.
     if (std::lround(std::min(rgb.cols, rgb.rows) * scale) < narrowestSide)
         return {std::nullopt, "La imagen es demasiado angosta para ver un resistor."};
-    cv::Mat small;
-    cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
-    const cv::Mat lab = toLab(small);
-    cv::Vec3f backdrop = dominantLab(lab);
     // A picture much longer than wide is a close crop: its bands would pass for bodies.
     const double aspect = static_cast<double>(std::max(rgb.cols, rgb.rows)) / std::min(rgb.cols, rgb.rows);
-    std::optional<Found> found;
+    std::optional<Sought> sought;
     if (aspect < 2.0) {
-        found = bodyOn(small, lab, backdrop);
-        // A body on a mat or a sheet that lies on something larger, the desk round it the
-        // commonest colour: the body lies on the commonest colour of the rest.
-        if (!found && aspect < closeCropAspect) {
-            const Commonest mat = commonestLab(lab, foreground(lab, backdrop, glareOn(backdrop), backdropDistance));
-            if (mat.share > smallestMat) {
-                found = bodyOn(small, lab, mat.lab);
-                backdrop = mat.lab;
-            }
+        // In pixels of the working picture: smaller shapes are no body.
+        const double fewestPixels = smallestBody * static_cast<double>(rgb.total()) * scale * scale;
+        sought = soughtAt(rgb, scale, fewestPixels, aspect);
+        // A body small in a large photo merges into its backdrop on the working picture,
+        // or is smaller than a body is taken to be there; on a finer one it may stand out.
+        // Several shapes alike there are the bands of a body that stands out on neither.
+        if (!sought && scale <= 0.5) {
+            if (std::optional<Sought> finer = soughtAt(rgb, 2 * scale, fewestPixels, aspect);
+                finer && finer->found.similarShapes == 1)
+                sought = std::move(finer);
         }
     }
     BodySearch search;
-    if (!found) {
+    if (!sought) {
         if (aspect < closeCropAspect) {
             search.reason = "No se encuentra ningún resistor en la foto.";
         } else {
@@ -344,18 +369,19 @@ BodySearch findBody(const cv::Mat& rgb)
         }
         return search;
     }
-    if (found->similarShapes > 1) {
+    const Found& found = sought->found;
+    if (found.similarShapes > 1) {
         search.reason = "Hay varios resistores en la foto; fotografíe uno solo.";
         return search;
     }
-    cv::RotatedRect rect = found->shape.rect;
-    rect.center *= static_cast<float>(1.0 / scale);
-    rect.size.width = static_cast<float>((rect.size.width + 4.0) / scale);
-    rect.size.height = static_cast<float>((rect.size.height + 2.0) / scale);
+    cv::RotatedRect rect = found.shape.rect;
+    rect.center *= static_cast<float>(1.0 / sought->scale);
+    rect.size.width = static_cast<float>((rect.size.width + 4.0) / sought->scale);
+    rect.size.height = static_cast<float>((rect.size.height + 2.0) / sought->scale);
     cv::Mat bodyMask;
-    cv::resize(found->mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
+    cv::resize(found.mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
     search.body = straightenedBody(rgb, alongAxis(rect), bodyMask);
-    search.body->backdrop = labToRgb(backdrop) * 255.F;
+    search.body->backdrop = labToRgb(sought->backdrop) * 255.F;
     search.mayBeAllBody = aspect >= closeCropAspect;
     return search;
 }

@@ -384,6 +384,23 @@ TEST(PhotoReader, ReadsABodyOnAMatWithinALargerBackdrop)
     }
 }
 
+// Small in a large photo, the body merges into the backdrop on a picture scaled
+// down to the size a body is sought on, but is long enough to be read.
+TEST(PhotoReader, FindsASmallBodyInALargePhoto)
+{
+    for (const int length : {100, 130, 160}) {
+        SCOPED_TRACE(length);
+        Scene scene;
+        scene.bands = yellowVioletRedGold;
+        scene.bodyLength = length;
+        scene.size = {4000, 3000};
+        const PhotoReading reading = read(drawResistor(scene));
+        EXPECT_TRUE(reading.sure) << described(reading);
+        ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+        EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+    }
+}
+
 TEST(PhotoReader, SaysWhenThereIsNoResistor)
 {
     const cv::Mat blank(480, 640, CV_8UC3, cv::Scalar(238, 238, 236));
