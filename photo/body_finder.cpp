@@ -239,6 +239,65 @@ Body straightenedBody(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corn
     return body;
 }
 
+// Whether a pixel is the backdrop, lit or in shade: a shadow darkens the backdrop
+// and keeps its colour, its chroma shrinking with its lightness.
+bool backdropLitOrShaded(const cv::Vec3f& pixel, const cv::Vec3f& backdrop)
+{
+    constexpr float sameColour = 6.F;
+    constexpr float lighter = 5.F;
+    const float dimming = pixel[0] / std::max(backdrop[0], 1.F);
+    return pixel[0] < backdrop[0] + lighter
+           && std::hypot(pixel[1] - backdrop[1] * dimming, pixel[2] - backdrop[2] * dimming) < sameColour;
+}
+
+// The body within these corners without the shadow it casts alongside, which
+// stands out from the backdrop as the body does, and is taken in with it: rows of
+// the strip that are mostly backdrop, lit or shaded, are trimmed from each side
+// in, where some of them are dark enough to be a shadow. A body that would lose
+// most of its width so is of the backdrop's colour itself, and is kept whole.
+std::array<cv::Point2f, 4> withoutShadeAlongside(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corners,
+                                                 const cv::Vec3f& backdrop)
+{
+    constexpr double mostlyBackdrop = 0.9; // of a row's pixels
+    constexpr double mostTrimmed = 0.6;    // of the rows
+    constexpr double fewestShaded = 0.1;   // of the rows, darker than the backdrop by
+    constexpr float shadowDarker = 12.F;   // this much lightness
+    constexpr double marginKept = 0.03;    // of the rows, beyond the body
+    const cv::Mat lab = toLab(straighten(rgb, corners, {stripLength / 4, 64}, cv::INTER_LINEAR));
+    std::vector<bool> backdropRow(static_cast<std::size_t>(lab.rows));
+    std::vector<bool> shadedRow(static_cast<std::size_t>(lab.rows));
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* row = lab.ptr<cv::Vec3f>(y);
+        int alike = 0;
+        float lightness = 0;
+        for (int x = 0; x < lab.cols; ++x) {
+            alike += backdropLitOrShaded(row[x], backdrop) ? 1 : 0;
+            lightness += row[x][0];
+        }
+        backdropRow[static_cast<std::size_t>(y)] = alike > mostlyBackdrop * lab.cols;
+        shadedRow[static_cast<std::size_t>(y)] = lightness / static_cast<float>(lab.cols) < backdrop[0] - shadowDarker;
+    }
+    int top = 0;
+    while (top < lab.rows && backdropRow[static_cast<std::size_t>(top)])
+        ++top;
+    int bottom = lab.rows;
+    while (bottom > top && backdropRow[static_cast<std::size_t>(bottom - 1)])
+        --bottom;
+    const auto shaded = [&](int from, int to) {
+        return static_cast<double>(std::count(shadedRow.begin() + from, shadedRow.begin() + to, true));
+    };
+    const int rows = lab.rows;
+    if (top + rows - bottom > mostTrimmed * rows || shaded(0, top) + shaded(bottom, rows) < fewestShaded * rows)
+        return corners;
+    const auto margin = static_cast<int>(std::lround(marginKept * rows));
+    const float from = static_cast<float>(std::max(0, top - margin)) / static_cast<float>(rows);
+    const float to = static_cast<float>(std::min(rows, bottom + margin)) / static_cast<float>(rows);
+    // c[0] -> c[1] crosses the body at its near end, c[3] -> c[2] at its far one.
+    const auto across = [](const cv::Point2f& a, const cv::Point2f& b, float t) { return a + (b - a) * t; };
+    return {across(corners[0], corners[1], from), across(corners[0], corners[1], to),
+            across(corners[3], corners[2], to), across(corners[3], corners[2], from)};
+}
+
 // The body, sought on the working picture about what lies most around it.
 std::optional<Found> bodyOn(const cv::Mat& small, cv::Mat lab, const cv::Vec3f& originalBackdrop, double fewestPixels)
 {
@@ -380,7 +439,7 @@ BodySearch findBody(const cv::Mat& rgb)
     rect.size.height = static_cast<float>((rect.size.height + 2.0) / sought->scale);
     cv::Mat bodyMask;
     cv::resize(found.mask, bodyMask, rgb.size(), 0, 0, cv::INTER_NEAREST);
-    search.body = straightenedBody(rgb, alongAxis(rect), bodyMask);
+    search.body = straightenedBody(rgb, withoutShadeAlongside(rgb, alongAxis(rect), sought->backdrop), bodyMask);
     search.body->backdrop = labToRgb(sought->backdrop) * 255.F;
     search.mayBeAllBody = aspect >= closeCropAspect;
     return search;

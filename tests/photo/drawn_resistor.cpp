@@ -129,6 +129,30 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
     }
 }
 
+// The body's outline, half a body's width across from it, darkened to under half
+// its light and softened at its edges.
+void castShadow(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
+{
+    const double radians = scene.angle * pi / 180.0;
+    const cv::Point2d along(std::cos(radians), -std::sin(radians));
+    const cv::Point2d across(-along.y, along.x);
+    const double length = scene.bodyLength;
+    const double width = length / 3.2;
+    const cv::Point2d middle = centre + across * (width * 0.5);
+    std::vector<cv::Point> outline;
+    for (const auto& [u, v] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}) {
+        const cv::Point2d p = middle + along * (u * length) + across * (v * width);
+        outline.emplace_back(cvRound(p.x), cvRound(p.y));
+    }
+    cv::Mat light(canvas.size(), CV_32FC3, cv::Scalar::all(1));
+    cv::fillConvexPoly(light, outline, cv::Scalar::all(0.45), cv::LINE_AA);
+    cv::GaussianBlur(light, light, cv::Size(), width * 0.15);
+    cv::Mat shaded;
+    canvas.convertTo(shaded, CV_32FC3);
+    cv::multiply(shaded, light, shaded);
+    shaded.convertTo(canvas, CV_8UC3);
+}
+
 void finish(cv::Mat& canvas, const Scene& scene)
 {
     cv::Mat channels[3];
@@ -163,7 +187,10 @@ void finish(cv::Mat& canvas, const Scene& scene)
 cv::Mat drawResistor(const Scene& scene)
 {
     cv::Mat canvas(scene.size, CV_8UC3, cv::Scalar(scene.backdrop[0], scene.backdrop[1], scene.backdrop[2]));
-    drawBody(canvas, scene, cv::Point2d(scene.size.width / 2.0, scene.size.height / 2.0));
+    const cv::Point2d centre(scene.size.width / 2.0, scene.size.height / 2.0);
+    if (scene.castShadow)
+        castShadow(canvas, scene, centre);
+    drawBody(canvas, scene, centre);
     if (scene.closeCrop) {
         const int width = static_cast<int>(scene.bodyLength / 3.2 * 0.84);
         canvas = canvas(cv::Rect((scene.size.width - scene.bodyLength) / 2 + 4, (scene.size.height - width) / 2,

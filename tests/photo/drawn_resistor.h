@@ -28,6 +28,7 @@ struct Scene {
     bool dust = false;       // thin dark marks across the body, and each band's shaded side, as a close-up shows them
     bool leadStubs = false;  // the leads a band thick near the body, as a compressed photo's blotches leave them
     int narrowBand = -1;     // this band drawn half as wide as the others, as a part's printing may leave one
+    bool castShadow = false; // the body's soft shadow on the backdrop beside it, as a lamp to one side casts
     cv::Size size{1280, 720};
 };
 

@@ -254,6 +254,26 @@ TEST(PhotoReader, OutlinesTheBodyWithoutStubsOfLead)
     }
 }
 
+// A lamp to one side casts the body's shadow beside it, which stands out from the
+// backdrop as the body does: the body is outlined, and read, without it.
+TEST(PhotoReader, OutlinesTheBodyWithoutTheShadowBesideIt)
+{
+    for (const double angle : {0.0, 40.0}) {
+        const Scene scene = with({Colour::Brown, Colour::Grey, Colour::Red}, [&](Scene& s) {
+            s.castShadow = true;
+            s.angle = angle;
+        });
+        const PhotoReading reading = read(drawResistor(scene));
+        ASSERT_EQ(reading.outline.size(), 4U) << reading.reason;
+        const double width =
+            std::hypot(reading.outline[1].x - reading.outline[0].x, reading.outline[1].y - reading.outline[0].y);
+        EXPECT_NEAR(width, scene.bodyLength / 3.2, 0.15 * scene.bodyLength / 3.2) << "turned " << angle;
+        EXPECT_TRUE(reading.sure) << described(reading);
+        ASSERT_FALSE(reading.candidates.empty());
+        EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+    }
+}
+
 // Cut off the stubs, the body is the same resistor, however the wider opening
 // shows a dark blotch beside it: crossed by a thick line, the blotch is no
 // resistor's shape until that opening takes the line away.
