@@ -8,6 +8,7 @@
 #include "exposure.h"
 #include "lab_colour.h"
 #include "picture_colour.h"
+#include "picture_noise.h"
 #include "reading_certainty.h"
 
 #include <opencv2/core.hpp>
@@ -303,8 +304,8 @@ PhotoReading readPhoto(const Picture& picture)
     }
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): read only, cv::Mat has no const view
     const cv::Mat rgb =
-        exposedEnough(cv::Mat(picture.height, picture.width, CV_8UC3, const_cast<unsigned char*>(picture.rgb),
-                              static_cast<std::size_t>(picture.stride)));
+        quietened(exposedEnough(cv::Mat(picture.height, picture.width, CV_8UC3, const_cast<unsigned char*>(picture.rgb),
+                                        static_cast<std::size_t>(picture.stride))));
     const BodySearch search = findBody(rgb);
     if (!search.body) {
         reading.reason = search.reason;

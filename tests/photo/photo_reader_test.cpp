@@ -158,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                                    s.narrowBand = 2;
                                                                })},
                     Case{"noisy", with(yellowVioletRedGold, [](Scene& s) { s.noise = 6; })},
+                    // A small camera's photo in dim light, its grain as strong as a band's contrast.
+                    Case{"grainy", with(yellowVioletRedGold,
+                                        [](Scene& s) {
+                                            s.noise = 22;
+                                            s.size = {640, 480};
+                                        })},
                     Case{"glare", with(yellowVioletRedGold, [](Scene& s) { s.glare = true; })},
                     // Its shine is a fifth of the body and more, which a lamp's reflection ringed by its halo also is.
                     Case{"broadShineOnADarkDesk", with(yellowVioletRedGold,
