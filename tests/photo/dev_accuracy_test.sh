@@ -71,12 +71,14 @@ most_wrong=1
 # blurred into it (2026-12-21). Turned by 45 degrees in an editor, the white
 # corners it opens the commonest colour, no board camera's photo was read
 # until the body was sought on the commonest colour of the rest (2026-12-21).
+# With a dim sensor's grain, 193 values were right and 3 read wrong until a photo that
+# grainy was smoothed over a pixel (2026-12-21).
 declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
     [washed]=141 [blown]=99 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191
-    [distant]=184 [edited]=208)
+    [distant]=184 [edited]=208 [grainy]=218)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=6 [edited]=3)
+    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=6 [edited]=3 [grainy]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
@@ -96,18 +98,20 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 # camera that renders colours its own way shows them. At 35 % of their size
 # under the cool light, compressed at a JPEG quality of 75, as a camera further
 # away, sending its photos on, would take them. Turned by 45 degrees in an
-# editor, which fills the corners it opens with white.
+# editor, which fills the corners it opens with white. With the grain of a dim
+# sensor: Gaussian noise, its seed fixed so that every run draws the same.
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
     [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [blown]=-color-matrix
     [underexposed]=-color-matrix
     [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality
-    [hues]=-modulate [distant]="-resize 35% -quality 75 -color-matrix" [edited]="-background white -rotate")
+    [hues]=-modulate [distant]="-resize 35% -quality 75 -color-matrix" [edited]="-background white -rotate"
+    [grainy]="-seed 7 -attenuate 1.0 +noise")
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
     [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4"
     [blown]="1.5 0 0 0 1.5 0 0 0 1.5" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
     [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35
-    [hues]="100,100,105" [distant]="0.78 0 0 0 0.9 0 0 0 1" [edited]=45)
+    [hues]="100,100,105" [distant]="0.78 0 0 0 0.9 0 0 0 1" [edited]=45 [grainy]=Gaussian)
 # The desks' colours, and the light a desk lies under, as the copy of that name casts it.
 declare -A desk_colour=([desk]="45,45,50" [slate]="90,100,120" [brown]="129,105,80" [umber]="60,50,45" [blue]="40,70,140"
     [dimgrey]="190,190,190" [coolwood]="170,120,75")
@@ -132,7 +136,7 @@ declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [c
     [umber]="on a dark brown desk" [blue]="on a blue desk" [dimgrey]="on a light grey desk under a dim warm light"
     [coolwood]="on a wood desk under a cool light" [hues]="with every hue turned by 9 degrees"
     [distant]="at 35 % of their size under a cool light, compressed"
-    [edited]="turned by 45 degrees in an editor")
+    [edited]="turned by 45 degrees in an editor" [grainy]="with a dim sensor's grain")
 
 failures=0
 fail() {
@@ -146,7 +150,7 @@ score() {
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood hues distant edited)
+copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood hues distant edited grainy)
 for copy in "${copy_names[@]}"; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
