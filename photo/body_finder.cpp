@@ -142,8 +142,12 @@ std::optional<Shape> elongatedShape(const cv::Mat& mask, const cv::Mat& lab, con
         const int bottom = top + stats.at<int>(label, cv::CC_STAT_HEIGHT);
         if (area < fewestPixels || left == 0 || top == 0 || right == mask.cols || bottom == mask.rows)
             continue;
+        // Sought within the shape's own box, which is far smaller than the picture.
+        const cv::Rect box(left, top, right - left, bottom - top);
         std::vector<cv::Point> points;
-        cv::findNonZero(labels == label, points);
+        cv::findNonZero(labels(box) == label, points);
+        for (cv::Point& p : points)
+            p += box.tl();
         // A lamp's reflection, ringed by its halo, is mostly glare. On a backdrop
         // darker than it, a glossy body's own shine counts as glare too, and may be
         // a fifth of the body or more.
