@@ -1,5 +1,7 @@
 #include "photo_dialog.h"
 
+#include "band_names.h"
+
 #include "announcer.h"
 #include "band_swatches.h"
 #include "photo_engine.h"
@@ -45,15 +47,6 @@ QRect viewAround(const QRect& photo, const std::vector<cromohm::photo::Point>& o
 }
 
 QString percent(double probability) { return QStringLiteral("%1 %").arg(std::lround(100 * probability)); }
-
-// A band's name moved, as little as it takes, to lie within the picture: a close
-// crop's bands end at its edges, where their names would fall outside.
-QRectF within(QRectF box, const QRectF& picture)
-{
-    box.moveLeft(std::clamp(box.left(), picture.left(), std::max(picture.left(), picture.right() - box.width())));
-    box.moveTop(std::clamp(box.top(), picture.top(), std::max(picture.top(), picture.bottom() - box.height())));
-    return box;
-}
 
 } // namespace
 
@@ -275,6 +268,7 @@ void PhotoDialog::drawPhoto()
         painter.drawPolygon(outline);
         const cromohm::photo::PhotoCandidate* candidate = chosen();
         const auto& bands = reading_->bands;
+        std::vector<QRectF> written;
         for (std::size_t i = 0; i < bands.size(); ++i) {
             QString name = fromUtf8(std::string(cromohm::colourName(bands[i].colour)));
             QColor pen(160, 160, 160);
@@ -291,15 +285,15 @@ void PhotoDialog::drawPhoto()
             const QPointF to = toShown(bands[i].to);
             painter.setPen(QPen(pen, 2));
             painter.drawLine(from, to);
-            // Names alternate above and below the body so that neighbours do not overlap.
+            // Names alternate above and below the body, and where neighbours' would
+            // still overlap, the later lies further out.
             const QPointF direction = (to - from) / std::max(1.0, std::hypot(to.x() - from.x(), to.y() - from.y()));
-            const QPointF anchor = i % 2 == 0 ? from - direction * 14 : to + direction * 14;
-            const QRectF box(anchor.x() - 60, anchor.y() - 9, 120, 18);
+            const QSizeF text = painter.fontMetrics().boundingRect(name).adjusted(-3, -1, 3, 1).size();
+            const QRectF textBox = i % 2 == 0 ? nameBox(text, from, -direction, shown.rect(), written)
+                                              : nameBox(text, to, direction, shown.rect(), written);
+            written.push_back(textBox);
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0, 0, 0, 150));
-            const QRectF textBox =
-                within(painter.fontMetrics().boundingRect(box.toRect(), Qt::AlignCenter, name).adjusted(-3, -1, 3, 1),
-                       shown.rect());
             painter.drawRoundedRect(textBox, 3, 3);
             painter.setPen(Qt::white);
             painter.drawText(textBox, Qt::AlignCenter, name);

@@ -1,3 +1,4 @@
+#include "band_names.h"
 #include "drawn_resistor.h"
 #include "frmTintohm.h"
 #include "window_probe.h"
@@ -117,6 +118,28 @@ private slots:
         QVERIFY(lettersWithin(0, shown.height() / 4) > 20);
         QVERIFY(lettersWithin(shown.height() * 3 / 4, shown.height()) > 20);
         QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+
+    // A small body's bands lie closer than their names are wide: a name that would
+    // cover its neighbour's on the same side lies further out instead.
+    void neighbouringBandsNamesDoNotOverlap()
+    {
+        const QRectF picture(0, 0, 600, 300);
+        const QSizeF text(64, 18);
+        std::vector<QRectF> written;
+        for (int band = 0; band < 6; ++band) {
+            const double x = 250 + 12.0 * band;
+            written.push_back(band % 2 == 0 ? nameBox(text, {x, 130}, {0, -1}, picture, written)
+                                            : nameBox(text, {x, 170}, {0, 1}, picture, written));
+        }
+        for (std::size_t a = 0; a < written.size(); ++a) {
+            QVERIFY(picture.contains(written[a]));
+            for (std::size_t b = a + 1; b < written.size(); ++b)
+                QVERIFY2(!written[a].intersects(written[b]), qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+        }
+        // With room, a name lies next to its band's mark.
+        QCOMPARE(written[0].center(), QPointF(250, 130 - 14));
+        QCOMPARE(written[1].center(), QPointF(262, 170 + 14));
     }
 
     void pastedTextOpensNothing()
