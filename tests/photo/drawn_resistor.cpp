@@ -37,13 +37,25 @@ std::vector<double> bandPlaces(std::size_t count)
     }
 }
 
-void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
+// The directions along and across the body as the scene turns it, and its size.
+struct Frame {
+    cv::Point2d along;
+    cv::Point2d across;
+    double length = 0;
+    double width = 0;
+};
+
+Frame frameOf(const Scene& scene)
 {
     const double radians = scene.angle * pi / 180.0;
     const cv::Point2d along(std::cos(radians), -std::sin(radians));
-    const cv::Point2d across(-along.y, along.x);
     const double length = scene.bodyLength;
-    const double width = length / 3.2;
+    return {along, {-along.y, along.x}, length, length / 3.2};
+}
+
+void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
+{
+    const auto [along, across, length, width] = frameOf(scene);
     // From one place along the body to another, between two offsets across it.
     const auto stripe = [&](double from, double to, double side, double otherSide) {
         std::vector<cv::Point> points;
@@ -133,11 +145,7 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
 // its light and softened at its edges.
 void castShadow(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
 {
-    const double radians = scene.angle * pi / 180.0;
-    const cv::Point2d along(std::cos(radians), -std::sin(radians));
-    const cv::Point2d across(-along.y, along.x);
-    const double length = scene.bodyLength;
-    const double width = length / 3.2;
+    const auto [along, across, length, width] = frameOf(scene);
     const cv::Point2d middle = centre + across * (width * 0.5);
     std::vector<cv::Point> outline;
     for (const auto& [u, v] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}) {

@@ -239,6 +239,22 @@ TEST(PhotoReader, ATurnedCloseCropIsReadPastTheShineAlongItsMiddle)
     EXPECT_EQ(reading.candidates.front().colours, scene.bands);
 }
 
+// The outline's side from this corner to the next: across the body from the
+// first, along it from the second.
+double outlineSide(const PhotoReading& reading, std::size_t from)
+{
+    const Point& a = reading.outline[from];
+    const Point& b = reading.outline[from + 1];
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+void expectReadSurely(const PhotoReading& reading, const std::vector<Colour>& bands)
+{
+    EXPECT_TRUE(reading.sure) << described(reading);
+    ASSERT_FALSE(reading.candidates.empty());
+    EXPECT_EQ(reading.candidates.front().colours, bands);
+}
+
 // The outline is the body's, without the stubs of lead, and the bands are read
 // along it. Taken in, the stubs stretch the strip by a third; in a compressed
 // photo the body's rounded ends, seen against the backdrop within it, pass for bands.
@@ -251,12 +267,8 @@ TEST(PhotoReader, OutlinesTheBodyWithoutStubsOfLead)
         });
         const PhotoReading reading = read(drawResistor(scene));
         ASSERT_EQ(reading.outline.size(), 4U) << reading.reason;
-        const double length =
-            std::hypot(reading.outline[2].x - reading.outline[1].x, reading.outline[2].y - reading.outline[1].y);
-        EXPECT_NEAR(length, scene.bodyLength, 0.1 * scene.bodyLength) << "turned " << angle;
-        EXPECT_TRUE(reading.sure) << described(reading);
-        ASSERT_FALSE(reading.candidates.empty());
-        EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+        EXPECT_NEAR(outlineSide(reading, 1), scene.bodyLength, 0.1 * scene.bodyLength) << "turned " << angle;
+        expectReadSurely(reading, scene.bands);
     }
 }
 
@@ -271,12 +283,9 @@ TEST(PhotoReader, OutlinesTheBodyWithoutTheShadowBesideIt)
         });
         const PhotoReading reading = read(drawResistor(scene));
         ASSERT_EQ(reading.outline.size(), 4U) << reading.reason;
-        const double width =
-            std::hypot(reading.outline[1].x - reading.outline[0].x, reading.outline[1].y - reading.outline[0].y);
-        EXPECT_NEAR(width, scene.bodyLength / 3.2, 0.15 * scene.bodyLength / 3.2) << "turned " << angle;
-        EXPECT_TRUE(reading.sure) << described(reading);
-        ASSERT_FALSE(reading.candidates.empty());
-        EXPECT_EQ(reading.candidates.front().colours, scene.bands);
+        const double width = scene.bodyLength / 3.2;
+        EXPECT_NEAR(outlineSide(reading, 0), width, 0.15 * width) << "turned " << angle;
+        expectReadSurely(reading, scene.bands);
     }
 }
 
