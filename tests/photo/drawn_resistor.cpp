@@ -55,7 +55,11 @@ Frame frameOf(const Scene& scene)
 
 void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
 {
-    const auto [along, across, length, width] = frameOf(scene);
+    const Frame frame = frameOf(scene);
+    const cv::Point2d along = frame.along;
+    const cv::Point2d across = frame.across;
+    const double length = frame.length;
+    const double width = frame.width;
     // From one place along the body to another, between two offsets across it.
     const auto stripe = [&](double from, double to, double side, double otherSide) {
         std::vector<cv::Point> points;
@@ -145,16 +149,16 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
 // its light and softened at its edges.
 void castShadow(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
 {
-    const auto [along, across, length, width] = frameOf(scene);
-    const cv::Point2d middle = centre + across * (width * 0.5);
+    const Frame body = frameOf(scene);
+    const cv::Point2d middle = centre + body.across * (body.width * 0.5);
     std::vector<cv::Point> outline;
     for (const auto& [u, v] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}) {
-        const cv::Point2d p = middle + along * (u * length) + across * (v * width);
+        const cv::Point2d p = middle + body.along * (u * body.length) + body.across * (v * body.width);
         outline.emplace_back(cvRound(p.x), cvRound(p.y));
     }
     cv::Mat light(canvas.size(), CV_32FC3, cv::Scalar::all(1));
     cv::fillConvexPoly(light, outline, cv::Scalar::all(0.45), cv::LINE_AA);
-    cv::GaussianBlur(light, light, cv::Size(), width * 0.15);
+    cv::GaussianBlur(light, light, cv::Size(), body.width * 0.15);
     cv::Mat shaded;
     canvas.convertTo(shaded, CV_32FC3);
     cv::multiply(shaded, light, shaded);
