@@ -77,7 +77,7 @@ cv::Mat toLab(const cv::Mat& rgb)
 
 struct Commonest {
     cv::Vec3f lab;
-    double share = 0; // of the pixels looked at
+    double share = 0; // of the whole picture, wherever the mask allows
 };
 
 // The commonest colour, on a coarse Lab grid, where the mask allows (everywhere

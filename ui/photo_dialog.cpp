@@ -1,8 +1,7 @@
 #include "photo_dialog.h"
 
-#include "band_names.h"
-
 #include "announcer.h"
+#include "band_names.h"
 #include "band_swatches.h"
 #include "photo_engine.h"
 #include "photo_file.h"
