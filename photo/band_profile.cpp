@@ -1,6 +1,7 @@
 #include "band_profile.h"
 
 #include "band_runs.h"
+#include "even_light.h"
 #include "lab_colour.h"
 #include "strip_columns.h"
 #include "white_balance.h"
@@ -13,7 +14,7 @@ namespace cromohm::photo {
 
 BandProfile findBands(const Body& body, Highlights highlights, BeigeBody beige)
 {
-    BalancedStrip strip = balancedStrip(body, highlights, beige);
+    BalancedStrip strip = balancedStrip(litEvenly(body), highlights, beige);
     BandProfile profile;
     profile.bodyBegin = strip.bodyBegin;
     profile.bodyEnd = strip.bodyEnd;

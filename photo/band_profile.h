@@ -29,9 +29,9 @@ struct BandProfile {
     bool ownHueBetweenBands = false;  // on a blue body, a run of its hue as wide as a band, between two bands
 };
 
-// Balances the strip's colours on the backdrop, or on the highlights of a
-// close crop, takes each column's colour from the middle of the body, away
-// from glare and shadow, and cuts out the runs that differ from the body.
+// Balances the strip's colours, lit evenly along the body, on the backdrop or on
+// the highlights of a close crop; takes each column's colour from the middle of
+// the body, away from glare and shadow, and cuts out the runs that differ from the body.
 BandProfile findBands(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight,
                       BeigeBody beige = BeigeBody::TheUsual);
 

@@ -2,6 +2,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -167,6 +168,14 @@ void castShadow(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
 
 void finish(cv::Mat& canvas, const Scene& scene)
 {
+    if (scene.lightFalloff > 0) {
+        const double across = std::max(canvas.cols - 1, 1);
+        canvas.forEach<cv::Vec3b>([&](cv::Vec3b& pixel, const int* at) {
+            const double light = 1 - scene.lightFalloff * at[1] / across;
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = cv::saturate_cast<uchar>(pixel[c] * light);
+        });
+    }
     cv::Mat channels[3];
     cv::split(canvas, channels);
     for (int c = 0; c < 3; ++c)

@@ -29,6 +29,7 @@ struct Scene {
     bool leadStubs = false;  // the leads a band thick near the body, as a compressed photo's blotches leave them
     int narrowBand = -1;     // this band drawn half as wide as the others, as a part's printing may leave one
     bool castShadow = false; // the body's soft shadow on the backdrop beside it, as a lamp to one side casts
+    double lightFalloff = 0; // the light's share lost from the left edge to the right, as a lamp beyond it leaves
     cv::Size size{1280, 720};
 };
 

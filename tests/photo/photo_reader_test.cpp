@@ -289,6 +289,23 @@ TEST(PhotoReader, OutlinesTheBodyWithoutTheShadowBesideIt)
     }
 }
 
+// Close up, a lamp beyond one end of the body leaves the other end in shade,
+// darker than any band's colour allows for: the bands are read against the
+// body's own colour where each lies.
+TEST(PhotoReader, ReadsABodyLitFromOneEnd)
+{
+    const std::vector<std::vector<Colour>> markings = {yellowVioletRedGold,
+                                                       {Colour::Brown, Colour::Grey, Colour::Red, Colour::Gold},
+                                                       {Colour::Orange, Colour::White, Colour::Silver, Colour::Gold}};
+    for (const std::vector<Colour>& bands : markings) {
+        const Scene scene = with(bands, [](Scene& s) {
+            s.closeCrop = true;
+            s.lightFalloff = 0.6;
+        });
+        expectReadSurely(read(drawResistor(scene)), scene.bands);
+    }
+}
+
 // Cut off the stubs, the body is the same resistor, however the wider opening
 // shows a dark blotch beside it: crossed by a thick line, the blotch is no
 // resistor's shape until that opening takes the line away.
