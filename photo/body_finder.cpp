@@ -1,5 +1,6 @@
 #include "body_finder.h"
 
+#include "backdrop_light.h"
 #include "band_slant.h"
 #include "lab_colour.h"
 
@@ -385,17 +386,33 @@ std::optional<Sought> soughtAt(const cv::Mat& rgb, double scale, double fewestPi
     cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
     const cv::Mat lab = toLab(small);
     const cv::Vec3f backdrop = dominantLab(lab);
-    if (std::optional<Found> found = bodyOn(small, lab, backdrop, fewestPixels))
+    std::optional<Found> found = bodyOn(small, lab, backdrop, fewestPixels);
+    if (found && found->similarShapes == 1)
         return Sought{*std::move(found), backdrop, scale};
     // A body on a mat or a sheet that lies on something larger, the desk round it the
     // commonest colour: the body lies on the commonest colour of the rest.
-    if (aspect < closeCropAspect) {
+    if (!found && aspect < closeCropAspect) {
         const Commonest mat = commonestLab(lab, foreground(lab, backdrop, glareOn(backdrop), backdropDistance));
         if (mat.share > smallestMat) {
-            if (std::optional<Found> found = bodyOn(small, lab, mat.lab, fewestPixels))
-                return Sought{*std::move(found), mat.lab, scale};
+            if (std::optional<Found> onMat = bodyOn(small, lab, mat.lab, fewestPixels))
+                return Sought{*std::move(onMat), mat.lab, scale};
         }
     }
+    // A backdrop a lamp to one side leaves far brighter there than across the
+    // picture is no one colour: lit evenly, its shade is no shape of its own.
+    if (const std::optional<EvenBackdrop> even = backdropLitEvenly(small)) {
+        const cv::Mat evenLab = toLab(even->rgb);
+        const cv::Vec3f evenBackdrop = dominantLab(evenLab);
+        if (std::optional<Found> onEven = bodyOn(even->rgb, evenLab, evenBackdrop, fewestPixels);
+            onEven && onEven->similarShapes == 1) {
+            // The backdrop as it lies about the body, in its shade.
+            const float gain = even->gain.at<float>(cv::Point(onEven->shape.rect.center));
+            const cv::Vec3f about = rgbToLab(labToRgb(evenBackdrop) * (1.F / gain));
+            return Sought{*std::move(onEven), about, scale};
+        }
+    }
+    if (found)
+        return Sought{*std::move(found), backdrop, scale};
     return std::nullopt;
 }
 

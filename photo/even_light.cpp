@@ -1,5 +1,6 @@
 #include "even_light.h"
 
+#include "colour_shares.h"
 #include "strip_columns.h"
 
 #include <opencv2/core.hpp>
@@ -14,11 +15,6 @@ namespace cromohm::photo {
 
 namespace {
 
-// How alike two columns' shares of red and of blue must be to be of one colour,
-// lit alike or not: light dims every channel alike.
-constexpr float sameColour = 0.02F;
-// Too dark a column's shares are its noise.
-constexpr float darkest = 60.F; // the sum of its channels
 // Of the columns on the body, the share that must be of its colour for its light to be told.
 constexpr float enoughOfTheBody = 0.4F;
 // The residual, in the log of the brightness, beyond which a column is not the body in its light.
@@ -32,9 +28,7 @@ constexpr double shortestBody = 120;
 
 struct Column {
     float x = 0;
-    float brightness = 0; // the sum of its channels
-    float red = 0;        // the shares of red and of blue in it
-    float blue = 0;
+    ColourShares colour;
 };
 
 // The mean colour of each column across the middle of the body, where most of it lies on the body.
@@ -55,17 +49,9 @@ std::vector<Column> bodyColumns(const Body& body)
         constexpr float mostlyOnTheBody = 0.6F;
         if (static_cast<float>(count) < mostlyOnTheBody * static_cast<float>(bottom - top))
             continue;
-        const cv::Vec3f mean = sum * (1.F / static_cast<float>(count));
-        const float brightness = mean[0] + mean[1] + mean[2];
-        columns.push_back({static_cast<float>(x), brightness, mean[0] / std::max(brightness, 1.F),
-                           mean[2] / std::max(brightness, 1.F)});
+        columns.push_back({static_cast<float>(x), sharesOf(sum * (1.F / static_cast<float>(count)))});
     }
     return columns;
-}
-
-bool ofOneColour(const Column& a, const Column& b)
-{
-    return std::abs(a.red - b.red) < sameColour && std::abs(a.blue - b.blue) < sameColour;
 }
 
 // The columns of the body's own colour: of the colour most columns bright enough share.
@@ -73,9 +59,10 @@ std::vector<Column> ofTheBodysColour(const std::vector<Column>& columns)
 {
     std::vector<Column> bright;
     std::copy_if(columns.begin(), columns.end(), std::back_inserter(bright),
-                 [](const Column& c) { return c.brightness >= darkest; });
+                 [](const Column& c) { return c.colour.brightness >= leastSharedBrightness; });
     const auto sharing = [&](const Column& colour) {
-        return std::count_if(bright.begin(), bright.end(), [&](const Column& c) { return ofOneColour(c, colour); });
+        return std::count_if(bright.begin(), bright.end(),
+                             [&](const Column& c) { return ofOneColour(c.colour, colour.colour); });
     };
     const auto commonest = std::max_element(bright.begin(), bright.end(),
                                             [&](const Column& a, const Column& b) { return sharing(a) < sharing(b); });
@@ -84,7 +71,7 @@ std::vector<Column> ofTheBodysColour(const std::vector<Column>& columns)
         return own;
     const Column colour = *commonest;
     std::copy_if(bright.begin(), bright.end(), std::back_inserter(own),
-                 [&](const Column& c) { return ofOneColour(c, colour); });
+                 [&](const Column& c) { return ofOneColour(c.colour, colour.colour); });
     return own;
 }
 
@@ -143,15 +130,15 @@ std::optional<Light> lightAlong(std::vector<Column> own, double half)
             a.at<double>(row, 0) = 1;
             a.at<double>(row, 1) = t;
             a.at<double>(row, 2) = t * t;
-            b.at<double>(row) = std::log(own[i].brightness);
+            b.at<double>(row) = std::log(own[i].colour.brightness);
         }
         cv::Mat solution;
         cv::solve(a, b, solution, cv::DECOMP_SVD);
         light.parabola = cv::Vec3d(solution.at<double>(0), solution.at<double>(1), solution.at<double>(2));
         light.from = own.front().x;
         light.to = own.back().x;
-        std::erase_if(own,
-                      [&](const Column& c) { return std::abs(std::log(c.brightness) - light.at(c.x)) > notTheBody; });
+        std::erase_if(
+            own, [&](const Column& c) { return std::abs(std::log(c.colour.brightness) - light.at(c.x)) > notTheBody; });
     }
     return light;
 }

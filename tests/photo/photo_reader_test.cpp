@@ -306,6 +306,27 @@ TEST(PhotoReader, ReadsABodyLitFromOneEnd)
     }
 }
 
+// A lamp beyond one side of a light box leaves the box half as bright at its
+// far side, and the desk about the box cuts that side off from the picture's
+// edges: the body is found on the box as on one lit evenly, and the box's
+// darker side is no shape of its own.
+TEST(PhotoReader, FindsABodyOnABackdropLitFromOneSide)
+{
+    for (const double angle : {0.0, 30.0, 90.0}) {
+        const Scene scene = with(yellowVioletRedGold, [&](Scene& s) {
+            s.angle = angle;
+            s.lightFalloff = 0.5;
+            s.size = {640, 480};
+            s.bodyLength = 200;
+        });
+        cv::Mat photo = drawResistor(scene);
+        const cv::Scalar desk(120, 110, 95);
+        cv::rectangle(photo, cv::Rect({}, photo.size()), desk, 40);
+        SCOPED_TRACE(angle);
+        expectReadSurely(read(photo), scene.bands);
+    }
+}
+
 // Cut off the stubs, the body is the same resistor, however the wider opening
 // shows a dark blotch beside it: crossed by a thick line, the blotch is no
 // resistor's shape until that opening takes the line away.
