@@ -24,7 +24,7 @@ constexpr double evenEnough = 0.6;
 constexpr double mostBrightening = 3; // no shade on a body that is read is deeper
 // On a body shorter than this, in the photo's pixels, the camera's blur mixes its
 // ends with the backdrop and the leads, and its own light cannot be told from them.
-constexpr double shortestBody = 120;
+constexpr double shortestBody = 160;
 
 struct Column {
     float x = 0;
