@@ -9,7 +9,8 @@
 # cast, underexposed, under a dim warm light, on copies at 70 % of their size,
 # turned, and on a dark desk, a slate one, a pale brown one and a dark brown one,
 # a blue one, a light grey one under a dim warm light, and a wood one under a
-# cool light; and as a camera that renders every hue turned a little.
+# cool light; and as a camera that renders every hue turned a little; and
+# under a lamp beyond one side.
 # Skipped (77) where the photos are
 # absent.
 # Usage: dev_accuracy_test.sh PROGRAM PHOTOS_FOLDER
@@ -72,13 +73,16 @@ most_wrong=1
 # corners it opens the commonest colour, no board camera's photo was read
 # until the body was sought on the commonest colour of the rest (2026-12-21).
 # With a dim sensor's grain, 193 values were right and 3 read wrong until a photo that
-# grainy was smoothed over a pixel (2026-12-21).
+# grainy was smoothed over a pixel (2026-12-21). Under a lamp beyond one side,
+# half as bright at the far side, 166 were right until a body left in shade at
+# one end was lit evenly along it, and a body sought on the backdrop lit evenly
+# where none stood out alone (2026-12-21).
 declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
     [washed]=141 [blown]=99 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191
-    [distant]=184 [edited]=208 [grainy]=218)
+    [distant]=184 [edited]=208 [grainy]=218 [lamp]=191)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=6 [edited]=3 [grainy]=0)
+    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=6 [edited]=3 [grainy]=0 [lamp]=2)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
@@ -100,18 +104,23 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 # away, sending its photos on, would take them. Turned by 45 degrees in an
 # editor, which fills the corners it opens with white. With the grain of a dim
 # sensor: Gaussian noise, its seed fixed so that every run draws the same.
+# Under a lamp beyond the left side: a gradient as wide as the photo, from
+# white to half grey, multiplied in.
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
     [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [blown]=-color-matrix
     [underexposed]=-color-matrix
     [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality
     [hues]=-modulate [distant]="-resize 35% -quality 75 -color-matrix" [edited]="-background white -rotate"
-    [grainy]="-seed 7 -attenuate 1.0 +noise")
+    [grainy]="-seed 7 -attenuate 1.0 +noise" [lamp]="( +clone -sparse-color Barycentric")
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
     [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4"
     [blown]="1.5 0 0 0 1.5 0 0 0 1.5" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
     [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35
-    [hues]="100,100,105" [distant]="0.78 0 0 0 0.9 0 0 0 1" [edited]=45 [grainy]=Gaussian)
+    [hues]="100,100,105" [distant]="0.78 0 0 0 0.9 0 0 0 1" [edited]=45 [grainy]=Gaussian
+    [lamp]="0,0 white %[fx:w-1],0 gray50")
+# What follows the argument, where the operation draws an image of its own to merge.
+declare -A copy_then=([lamp]=") -compose multiply -composite")
 # The desks' colours, and the light a desk lies under, as the copy of that name casts it.
 declare -A desk_colour=([desk]="45,45,50" [slate]="90,100,120" [brown]="129,105,80" [umber]="60,50,45" [blue]="40,70,140"
     [dimgrey]="190,190,190" [coolwood]="170,120,75")
@@ -136,7 +145,8 @@ declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [c
     [umber]="on a dark brown desk" [blue]="on a blue desk" [dimgrey]="on a light grey desk under a dim warm light"
     [coolwood]="on a wood desk under a cool light" [hues]="with every hue turned by 9 degrees"
     [distant]="at 35 % of their size under a cool light, compressed"
-    [edited]="turned by 45 degrees in an editor" [grainy]="with a dim sensor's grain")
+    [edited]="turned by 45 degrees in an editor" [grainy]="with a dim sensor's grain"
+    [lamp]="under a lamp beyond one side")
 
 failures=0
 fail() {
@@ -150,16 +160,17 @@ score() {
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood hues distant edited grainy)
+copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood hues distant edited grainy lamp)
 for copy in "${copy_names[@]}"; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
     read -ra operation <<<"${copy_operation[$copy]}"
+    read -ra afterwards <<<"${copy_then[$copy]:-}"
     # shellcheck disable=SC2016 # the quoted script expands its own arguments
     find "$photos/dev" -maxdepth 1 -name '*.jpg' -print0 |
         xargs -0 -P "$(nproc)" -I{} sh -c \
             'photo=$1 folder=$2; shift 2; convert "$photo" -quality 90 "$@" "$folder/$(basename "$photo")"' \
-            sh {} "$copies/$copy" "${operation[@]}" "${copy_argument[$copy]}" ||
+            sh {} "$copies/$copy" "${operation[@]}" "${copy_argument[$copy]}" "${afterwards[@]}" ||
         fail "the copies ${copy_said[$copy]} could not be made"
 done
 # Each set is scored at once beside the others: the scorer reads one photo at a time.
