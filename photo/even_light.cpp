@@ -19,7 +19,9 @@ namespace {
 constexpr float enoughOfTheBody = 0.4F;
 // The residual, in the log of the brightness, beyond which a column is not the body in its light.
 constexpr double notTheBody = 0.08;
-// Light that varies less than this along the body is even: bands are read as they are.
+// In the log of the brightness: under any light, a body's rounded ends lie up to a
+// third darker than its middle, and its bands are read with them so. Light that
+// varies less than this along the body leaves them as they are.
 constexpr double evenEnough = 0.6;
 constexpr double mostBrightening = 3; // no shade on a body that is read is deeper
 // On a body shorter than this, in the photo's pixels, the camera's blur mixes its
