@@ -76,9 +76,10 @@ most_wrong=1
 # grainy was smoothed over a pixel (2026-12-21). Under a lamp beyond one side,
 # half as bright at the far side, 166 were right until a body left in shade at
 # one end was lit evenly along it, and a body sought on the backdrop lit evenly
-# where none stood out alone (2026-12-21).
-declare -A copy_floor=([cool]=217 [warm]=216 [clipping]=215 [bluish]=215 [overexposed]=212
-    [washed]=141 [blown]=99 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
+# where none stood out alone (2026-12-21); those two read six more photos
+# overexposed until most bodies wash out, and one more under the warm light.
+declare -A copy_floor=([cool]=217 [warm]=217 [clipping]=215 [bluish]=215 [overexposed]=212
+    [washed]=141 [blown]=105 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191
     [distant]=184 [edited]=208 [grainy]=218 [lamp]=191)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
