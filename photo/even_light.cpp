@@ -62,16 +62,17 @@ std::vector<Column> ofTheBodysColour(const std::vector<Column>& columns)
     std::vector<Column> bright;
     std::copy_if(columns.begin(), columns.end(), std::back_inserter(bright),
                  [](const Column& c) { return c.colour.brightness >= leastSharedBrightness; });
-    const auto sharing = [&](const Column& colour) {
-        return std::count_if(bright.begin(), bright.end(),
-                             [&](const Column& c) { return ofOneColour(c.colour, colour.colour); });
-    };
-    const auto commonest = std::max_element(bright.begin(), bright.end(),
-                                            [&](const Column& a, const Column& b) { return sharing(a) < sharing(b); });
     std::vector<Column> own;
-    if (commonest == bright.end())
+    if (bright.empty())
         return own;
-    const Column colour = *commonest;
+    std::vector<std::ptrdiff_t> sharing;
+    sharing.reserve(bright.size());
+    for (const Column& colour : bright) {
+        sharing.push_back(std::count_if(bright.begin(), bright.end(),
+                                        [&](const Column& c) { return ofOneColour(c.colour, colour.colour); }));
+    }
+    const Column colour =
+        bright[static_cast<std::size_t>(std::max_element(sharing.begin(), sharing.end()) - sharing.begin())];
     std::copy_if(bright.begin(), bright.end(), std::back_inserter(own),
                  [&](const Column& c) { return ofOneColour(c.colour, colour.colour); });
     return own;
@@ -156,9 +157,9 @@ Body litEvenly(const Body& body)
     if (columns.empty() || static_cast<float>(own.size()) < enoughOfTheBody * static_cast<float>(columns.size()))
         return body;
     const std::optional<Light> light = lightAlong(own, static_cast<double>(body.strip.cols) / 2);
-    if (!light || light->dimmestWithin() || light->brightest() - light->dimmest() < evenEnough)
+    const double brightest = light ? light->brightest() : 0;
+    if (!light || light->dimmestWithin() || brightest - light->dimmest() < evenEnough)
         return body;
-    const double brightest = light->brightest();
     Body evened = body;
     evened.strip = body.strip.clone();
     for (int x = 0; x < body.strip.cols; ++x) {
