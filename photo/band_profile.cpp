@@ -1,11 +1,13 @@
 #include "band_profile.h"
 
 #include "band_runs.h"
+#include "colour_bleed.h"
 #include "even_light.h"
 #include "lab_colour.h"
 #include "strip_columns.h"
 #include "white_balance.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,7 +44,25 @@ BandProfile findBands(const Body& body, Highlights highlights, BeigeBody beige)
                                .closeCrop = !body.backdrop,
                                .backdropLab = backdropLab};
     cutBands(profile, columns);
+    restoreNarrowBandsColour(profile, static_cast<float>(typicalBandWidth(profile)) * pixelsPerColumn(body));
     return profile;
+}
+
+int typicalBandWidth(const BandProfile& profile)
+{
+    std::vector<int> widths;
+    for (const StripBand& band : profile.bands)
+        widths.push_back(band.end - band.begin);
+    if (widths.empty())
+        return 0;
+    const auto middle = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
+    std::nth_element(widths.begin(), middle, widths.end());
+    return *middle;
+}
+
+float pixelsPerColumn(const Body& body)
+{
+    return static_cast<float>(cv::norm(body.corners[2] - body.corners[1])) / static_cast<float>(body.strip.cols);
 }
 
 } // namespace cromohm::photo

@@ -35,4 +35,10 @@ struct BandProfile {
 BandProfile findBands(const Body& body, Highlights highlights = Highlights::GreyishAsTheLight,
                       BeigeBody beige = BeigeBody::TheUsual);
 
+// The width of the typical band found, in strip columns; 0 where none was.
+int typicalBandWidth(const BandProfile& profile);
+
+// How many of the photo's pixels a column of the body's strip spans.
+float pixelsPerColumn(const Body& body);
+
 } // namespace cromohm::photo

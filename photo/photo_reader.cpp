@@ -59,26 +59,11 @@ bool mayBeSilverReadAsGold(const DecodedBands& reading)
     return !reading.toleranceBand && reading.colours.back() == Colour::Gold;
 }
 
-// The width of the typical band found, in strip columns; 0 where none was.
-int typicalBandWidth(const BandProfile& profile)
-{
-    std::vector<int> widths;
-    for (const StripBand& band : profile.bands)
-        widths.push_back(band.end - band.begin);
-    if (widths.empty())
-        return 0;
-    const auto middle = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
-    std::nth_element(widths.begin(), middle, widths.end());
-    return *middle;
-}
-
 // Whether the body's colour blurs into its bands: the typical band, this many
 // strip columns wide, is narrow in the photo.
 bool blurredByTheBody(int typicalWidth, const Body& body)
 {
-    const float pixelsPerColumn =
-        static_cast<float>(cv::norm(body.corners[2] - body.corners[1])) / static_cast<float>(body.strip.cols);
-    return static_cast<float>(typicalWidth) * pixelsPerColumn < narrowBandPixels;
+    return static_cast<float>(typicalWidth) * pixelsPerColumn(body) < narrowBandPixels;
 }
 
 Colour likeliestColour(const BandEvidence& band)
