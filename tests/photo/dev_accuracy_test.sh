@@ -69,8 +69,10 @@ most_wrong=1
 # paler for it, looked unlike them and was read brown, and ten photos were
 # read wrong until such a band was taken as maybe of their colour; and 15 more
 # are read since a band narrower than the others may be paler for the body
-# blurred into it (2026-12-21). Turned by 45 degrees in an editor, the white
-# corners it opens the commonest colour, no board camera's photo was read
+# blurred into it (2026-12-21); two more since narrow bands get back the colour
+# the camera's coarser sampling of colour blurred into the body (2026-12-21).
+# Turned by 45 degrees in an editor, the white corners it opens the commonest
+# colour, no board camera's photo was read
 # until the body was sought on the commonest colour of the rest (2026-12-21).
 # With a dim sensor's grain, 193 values were right and 3 read wrong until a photo that
 # grainy was smoothed over a pixel (2026-12-21). Under a lamp beyond one side,
@@ -81,7 +83,7 @@ most_wrong=1
 declare -A copy_floor=([cool]=217 [warm]=217 [clipping]=215 [bluish]=215 [overexposed]=212
     [washed]=141 [blown]=105 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191
-    [distant]=184 [edited]=208 [grainy]=218 [lamp]=191)
+    [distant]=186 [edited]=208 [grainy]=218 [lamp]=191)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
     [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=6 [edited]=3 [grainy]=0 [lamp]=2)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
