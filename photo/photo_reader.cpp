@@ -25,9 +25,11 @@ namespace {
 
 constexpr std::size_t mostBands = 9; // more runs than this are no resistor's bands
 constexpr std::size_t candidatesKept = 4;
-// Bands on a shorter body are a few pixels wide, and the camera's colour
-// sampling blends each with its neighbours.
-constexpr float fewestBodyPixels = 45.F;
+// Bands on a shorter body are two or three pixels wide, and the camera's colour
+// sampling blends each with its neighbours further than can be given back: of
+// the labelled photos at a quarter of their size, bodies 35 to 40 pixels long
+// were read wrong one time in seven.
+constexpr float fewestBodyPixels = 40.F;
 // Under a light this dim, even once the photo is brightened, the body's lightness
 // (bands and all) is a quarter or less of a usual photo's, and each band's colour
 // a few levels of each channel, which the compression's noise decides.

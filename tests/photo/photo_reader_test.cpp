@@ -506,11 +506,13 @@ TEST(PhotoReader, SaysWhenTheResistorIsTooSmallToRead)
     EXPECT_TRUE(tooSmall.candidates.empty());
     EXPECT_EQ(tooSmall.reason, "El resistor se ve demasiado pequeño en la foto: acérquese o use más resolución.");
 
-    scene.bodyLength = 64;
-    const PhotoReading readable = read(drawResistor(scene));
-    EXPECT_TRUE(readable.sure) << described(readable);
-    ASSERT_FALSE(readable.candidates.empty());
-    EXPECT_EQ(readable.candidates.front().colours, scene.bands);
+    for (const int length : {36, 64}) {
+        scene.bodyLength = length;
+        const PhotoReading readable = read(drawResistor(scene));
+        EXPECT_TRUE(readable.sure) << length << ": " << described(readable);
+        ASSERT_FALSE(readable.candidates.empty()) << length;
+        EXPECT_EQ(readable.candidates.front().colours, scene.bands) << length;
+    }
 }
 
 // In light so dim that, brightened as far as it may be, each band is a few levels
