@@ -28,7 +28,7 @@ constexpr std::size_t candidatesKept = 4;
 // Bands on a shorter body are two or three pixels wide, and the camera's colour
 // sampling blends each with its neighbours further than can be given back: of
 // the labelled photos at a quarter of their size, bodies 35 to 40 pixels long
-// were read wrong one time in seven.
+// were read wrong 3 times in the 23 they were read.
 constexpr float fewestBodyPixels = 40.F;
 // Under a light this dim, even once the photo is brightened, the body's lightness
 // (bands and all) is a quarter or less of a usual photo's, and each band's colour
