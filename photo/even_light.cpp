@@ -157,8 +157,10 @@ Body litEvenly(const Body& body)
     if (columns.empty() || static_cast<float>(own.size()) < enoughOfTheBody * static_cast<float>(columns.size()))
         return body;
     const std::optional<Light> light = lightAlong(own, static_cast<double>(body.strip.cols) / 2);
-    const double brightest = light ? light->brightest() : 0;
-    if (!light || light->dimmestWithin() || brightest - light->dimmest() < evenEnough)
+    if (!light || light->dimmestWithin())
+        return body;
+    const double brightest = light->brightest();
+    if (brightest - light->dimmest() < evenEnough)
         return body;
     Body evened = body;
     evened.strip = body.strip.clone();
