@@ -384,7 +384,10 @@ struct Runs {
     }
 
     // Gives the run its colour: that of its columns furthest from the body's,
-    // away from the blurred edges and from shading the run took in.
+    // away from the blurred edges and from shading the run took in. Those are at
+    // most half of the run, and only the columns at least half as far as the
+    // furthest: on a small photo the run takes in edges blurred wider than the
+    // band, and the ringing beside it.
     bool withColour(StripBand& run, Shape shape = Shape::Run) const
     {
         std::vector<int> columns(static_cast<std::size_t>(run.end - run.begin));
@@ -399,7 +402,10 @@ struct Runs {
         std::sort(columns.begin(), columns.end(), [&](int a, int b) {
             return apart[static_cast<std::size_t>(a - run.begin)] > apart[static_cast<std::size_t>(b - run.begin)];
         });
-        const std::size_t core = std::max<std::size_t>(1, columns.size() / 2);
+        const float furthestApart = apart[static_cast<std::size_t>(columns.front() - run.begin)];
+        const auto halfAsFar = static_cast<std::size_t>(
+            std::count_if(apart.begin(), apart.end(), [&](float a) { return 2.F * a >= furthestApart; }));
+        const std::size_t core = std::clamp<std::size_t>(halfAsFar, 1, std::max<std::size_t>(1, columns.size() / 2));
         cv::Vec3f sum(0, 0, 0);
         for (std::size_t i = 0; i < core; ++i)
             sum += colours[static_cast<std::size_t>(columns[i])];

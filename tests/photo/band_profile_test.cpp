@@ -495,4 +495,24 @@ TEST(BandProfile, ACloseCropUnderAStrongBlueCastIsBalancedOnItsShine)
     EXPECT_GT(profile.bands[2].lab[2], -6.F);
 }
 
+// Made small and compressed, a photo blurs a band's edges into the body and rings
+// beside it, a little greener and redder than the body, and the run takes them in:
+// twice as wide as the band, it has the band's own colour still.
+TEST(BandProfile, ABandRunOnIntoItsBlurredEdgesHasItsOwnColour)
+{
+    const cv::Scalar greenerBody(200, 226, 165);
+    const cv::Scalar halfway(210, 150, 126);
+    const cv::Scalar redderBody(232, 205, 178);
+    const std::vector<Stripe> alone = {{70, 115, yellow}, {150, 195, violet}, {240, 265, red}, {343, 376, gold}};
+    std::vector<Stripe> blurred = alone;
+    blurred.insert(blurred.end(),
+                   {{201, 228, greenerBody}, {228, 240, halfway}, {265, 272, halfway}, {272, 284, redderBody}});
+    const BandProfile sharp = findBands(straightened(alone));
+    const BandProfile run = findBands(straightened(blurred));
+    ASSERT_EQ(sharp.bands.size(), 4U);
+    ASSERT_EQ(run.bands.size(), 4U);
+    EXPECT_LT(run.bands[2].begin, 210); // the run took the ringing in
+    EXPECT_LT(cv::norm(run.bands[2].lab - sharp.bands[2].lab), 3.0);
+}
+
 } // namespace
