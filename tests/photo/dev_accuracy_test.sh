@@ -70,7 +70,11 @@ most_wrong=1
 # read wrong until such a band was taken as maybe of their colour; and 15 more
 # are read since a band narrower than the others may be paler for the body
 # blurred into it (2026-12-21); two more since narrow bands get back the colour
-# the camera's coarser sampling of colour blurred into the body (2026-12-21).
+# the camera's coarser sampling of colour blurred into the body (2026-12-21);
+# and four more, with three fewer read wrong, since a band's colour is taken
+# only from its columns at least half as far from the body's as the furthest,
+# not from the blurred edges and ringing the run took in (2026-12-21), which
+# also reads a few more photos overexposed and with every hue turned.
 # Turned by 45 degrees in an editor, the white corners it opens the commonest
 # colour, no board camera's photo was read
 # until the body was sought on the commonest colour of the rest (2026-12-21).
@@ -80,12 +84,12 @@ most_wrong=1
 # one end was lit evenly along it, and a body sought on the backdrop lit evenly
 # where none stood out alone (2026-12-21); those two read six more photos
 # overexposed until most bodies wash out, and one more under the warm light.
-declare -A copy_floor=([cool]=217 [warm]=217 [clipping]=215 [bluish]=215 [overexposed]=212
-    [washed]=141 [blown]=105 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
-    [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=191
-    [distant]=186 [edited]=208 [grainy]=218 [lamp]=191)
+declare -A copy_floor=([cool]=217 [warm]=217 [clipping]=215 [bluish]=215 [overexposed]=213
+    [washed]=145 [blown]=107 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
+    [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=192
+    [distant]=190 [edited]=208 [grainy]=218 [lamp]=191)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=6 [edited]=3 [grainy]=0 [lamp]=2)
+    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=3 [edited]=3 [grainy]=0 [lamp]=2)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
