@@ -60,9 +60,6 @@ int typicalBandWidth(const BandProfile& profile)
     return *middle;
 }
 
-float pixelsPerColumn(const Body& body)
-{
-    return static_cast<float>(cv::norm(body.corners[2] - body.corners[1])) / static_cast<float>(body.strip.cols);
-}
+float pixelsPerColumn(const Body& body) { return lengthInPixels(body) / static_cast<float>(body.strip.cols); }
 
 } // namespace cromohm::photo

@@ -484,4 +484,6 @@ Body wholePicture(const cv::Mat& rgb)
     return straightenedBody(rgb, alongAxis(whole), cv::Mat(rgb.size(), CV_8U, cv::Scalar(255)));
 }
 
+float lengthInPixels(const Body& body) { return static_cast<float>(cv::norm(body.corners[2] - body.corners[1])); }
+
 } // namespace cromohm::photo

@@ -30,4 +30,7 @@ BodySearch findBody(const cv::Mat& rgb);
 // The whole picture taken as the body, along its longer side.
 Body wholePicture(const cv::Mat& rgb);
 
+// How long the body is in the picture, in pixels.
+float lengthInPixels(const Body& body);
+
 } // namespace cromohm::photo

@@ -26,7 +26,7 @@ constexpr double evenEnough = 0.6;
 constexpr double mostBrightening = 3; // no shade on a body that is read is deeper
 // On a body shorter than this, in the photo's pixels, the camera's blur mixes its
 // ends with the backdrop and the leads, and its own light cannot be told from them.
-constexpr double shortestBody = 160;
+constexpr float shortestBody = 160.F;
 
 struct Column {
     float x = 0;
@@ -150,7 +150,7 @@ std::optional<Light> lightAlong(std::vector<Column> own, double half)
 
 Body litEvenly(const Body& body)
 {
-    if (cv::norm(body.corners[2] - body.corners[1]) < shortestBody)
+    if (lengthInPixels(body) < shortestBody)
         return body;
     const std::vector<Column> columns = bodyColumns(body);
     const std::vector<Column> own = ofTheBodysColour(columns);

@@ -236,7 +236,7 @@ void mergeCandidates(const PhotoReading& other, PhotoReading& reading)
 // The bands of this body, and the readings they allow.
 PhotoReading readBody(const Body& body)
 {
-    if (cv::norm(body.corners[2] - body.corners[1]) < fewestBodyPixels)
+    if (lengthInPixels(body) < fewestBodyPixels)
         return unreadable(body, "El resistor se ve demasiado pequeño en la foto: acérquese o use más resolución.");
     const cv::Scalar mean = cv::mean(body.strip, body.stripMask);
     const cv::Vec3f meanRgb(static_cast<float>(mean[0]), static_cast<float>(mean[1]), static_cast<float>(mean[2]));
