@@ -44,7 +44,7 @@ BandProfile findBands(const Body& body, Highlights highlights, BeigeBody beige)
                                .closeCrop = !body.backdrop,
                                .backdropLab = backdropLab};
     cutBands(profile, columns);
-    restoreNarrowBandsColour(profile, static_cast<float>(typicalBandWidth(profile)) * pixelsPerColumn(body));
+    restoreNarrowBandsColour(profile, typicalBandPixels(profile, body));
     return profile;
 }
 
@@ -60,6 +60,10 @@ int typicalBandWidth(const BandProfile& profile)
     return *middle;
 }
 
-float pixelsPerColumn(const Body& body) { return lengthInPixels(body) / static_cast<float>(body.strip.cols); }
+float typicalBandPixels(const BandProfile& profile, const Body& body)
+{
+    const float pixelsPerColumn = lengthInPixels(body) / static_cast<float>(body.strip.cols);
+    return static_cast<float>(typicalBandWidth(profile)) * pixelsPerColumn;
+}
 
 } // namespace cromohm::photo

@@ -38,7 +38,7 @@ BandProfile findBands(const Body& body, Highlights highlights = Highlights::Grey
 // The width of the typical band found, in strip columns; 0 where none was.
 int typicalBandWidth(const BandProfile& profile);
 
-// How many of the photo's pixels a column of the body's strip spans.
-float pixelsPerColumn(const Body& body);
+// The same in the photo's pixels, on this body.
+float typicalBandPixels(const BandProfile& profile, const Body& body);
 
 } // namespace cromohm::photo

@@ -61,11 +61,10 @@ bool mayBeSilverReadAsGold(const DecodedBands& reading)
     return !reading.toleranceBand && reading.colours.back() == Colour::Gold;
 }
 
-// Whether the body's colour blurs into its bands: the typical band, this many
-// strip columns wide, is narrow in the photo.
-bool blurredByTheBody(int typicalWidth, const Body& body)
+// Whether the body's colour blurs into its bands: the typical band is narrow in the photo.
+bool blurredByTheBody(const BandProfile& profile, const Body& body)
 {
-    return static_cast<float>(typicalWidth) * pixelsPerColumn(body) < narrowBandPixels;
+    return typicalBandPixels(profile, body) < narrowBandPixels;
 }
 
 Colour likeliestColour(const BandEvidence& band)
@@ -112,7 +111,7 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
     const std::span<const LookTable> looks = tablesUnderEveryLook(profile.blueBody);
     const int typicalWidth = typicalBandWidth(profile);
     const std::optional<cv::Vec3f> blurredInto =
-        blurredByTheBody(typicalWidth, body) ? std::optional(profile.bodyLab) : std::nullopt;
+        blurredByTheBody(profile, body) ? std::optional(profile.bodyLab) : std::nullopt;
     std::vector<BandEvidence> evidence;
     for (const StripBand& band : profile.bands) {
         const bool paler =
