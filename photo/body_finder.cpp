@@ -112,7 +112,23 @@ Commonest commonestLab(const cv::Mat& lab, const cv::Mat& mask = {})
 
 cv::Vec3f dominantLab(const cv::Mat& lab) { return commonestLab(lab).lab; }
 
-cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& isGlare, float farEnough)
+// Whether a pixel is the backdrop, lit or in shade: a shadow darkens the backdrop
+// and keeps its colour, its chroma shrinking with its lightness.
+bool backdropLitOrShaded(const cv::Vec3f& pixel, const cv::Vec3f& backdrop)
+{
+    constexpr float sameColour = 6.F;
+    constexpr float lighter = 5.F;
+    const float dimming = pixel[0] / std::max(backdrop[0], 1.F);
+    return pixel[0] < backdrop[0] + lighter
+           && std::hypot(pixel[1] - backdrop[1] * dimming, pixel[2] - backdrop[2] * dimming) < sameColour;
+}
+
+// Whether the backdrop in shade is foreground too: a shadow beside the body
+// stands out from a light backdrop as the body does.
+enum class BackdropShade { Foreground, Backdrop };
+
+cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& isGlare, float farEnough,
+                   BackdropShade shade = BackdropShade::Foreground)
 {
     cv::Mat mask(lab.size(), CV_8U);
     for (int y = 0; y < lab.rows; ++y) {
@@ -121,7 +137,8 @@ cv::Mat foreground(const cv::Mat& lab, const cv::Vec3f& backdrop, const Glare& i
         for (int x = 0; x < lab.cols; ++x) {
             const cv::Vec3f d = row[x] - backdrop;
             const float distance = std::sqrt(0.25F * d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-            out[x] = distance > farEnough && !isGlare(row[x]) ? 255 : 0;
+            const bool shaded = shade == BackdropShade::Backdrop && backdropLitOrShaded(row[x], backdrop);
+            out[x] = distance > farEnough && !isGlare(row[x]) && !shaded ? 255 : 0;
         }
     }
     return mask;
@@ -244,17 +261,6 @@ Body straightenedBody(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corn
     return body;
 }
 
-// Whether a pixel is the backdrop, lit or in shade: a shadow darkens the backdrop
-// and keeps its colour, its chroma shrinking with its lightness.
-bool backdropLitOrShaded(const cv::Vec3f& pixel, const cv::Vec3f& backdrop)
-{
-    constexpr float sameColour = 6.F;
-    constexpr float lighter = 5.F;
-    const float dimming = pixel[0] / std::max(backdrop[0], 1.F);
-    return pixel[0] < backdrop[0] + lighter
-           && std::hypot(pixel[1] - backdrop[1] * dimming, pixel[2] - backdrop[2] * dimming) < sameColour;
-}
-
 // The body within these corners without the shadow it casts alongside, which
 // stands out from the backdrop as the body does, and is taken in with it: rows of
 // the strip that are mostly backdrop, lit or shaded, are trimmed from each side
@@ -328,9 +334,9 @@ std::optional<Found> bodyOn(const cv::Mat& small, cv::Mat lab, const cv::Vec3f& 
     // Opened wider and wider until the leads no longer join the body to whatever they touch;
     // the largest shape found at any width is the body. Each width opens what the last
     // that found a shape left.
-    const auto seek = [&](float distance) {
+    const auto seek = [&](float distance, BackdropShade shade = BackdropShade::Foreground) {
         std::optional<Found> best;
-        cv::Mat mask = foreground(lab, backdrop, glare, distance);
+        cv::Mat mask = foreground(lab, backdrop, glare, distance, shade);
         // Dark bands on a dark backdrop cut the body apart: they are closed over.
         cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {bandClosing, bandClosing}));
@@ -353,6 +359,14 @@ std::optional<Found> bodyOn(const cv::Mat& small, cv::Mat lab, const cv::Vec3f& 
         return best;
     };
     std::optional<Found> found = seek(backdropDistance);
+    // A dark shadow a body's width or more beside it, taken in with it, makes a shape
+    // too stubby to be a body, and a lead is found instead, a fraction of a body's
+    // area: without the backdrop's shade, the body stands alone.
+    if (lightBackdrop) {
+        if (std::optional<Found> unshaded = seek(backdropDistance, BackdropShade::Backdrop);
+            unshaded && (!found || unshaded->shape.area > 2 * found->shape.area))
+            found = std::move(unshaded);
+    }
     // A pale body under a light that clips comes nearer a white backdrop than any other.
     if (!found && lightBackdrop) {
         found = seek(paleBodyDistance);

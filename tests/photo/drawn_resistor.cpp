@@ -146,19 +146,18 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
     }
 }
 
-// The body's outline, half a body's width across from it, darkened to under half
-// its light and softened at its edges.
+// The body's outline, beside it across its axis, darkened and softened at its edges.
 void castShadow(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
 {
     const Frame body = frameOf(scene);
-    const cv::Point2d middle = centre + body.across * (body.width * 0.5);
+    const cv::Point2d middle = centre + body.across * (body.width * scene.shadowAcross);
     std::vector<cv::Point> outline;
     for (const auto& [u, v] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}) {
         const cv::Point2d p = middle + body.along * (u * body.length) + body.across * (v * body.width);
         outline.emplace_back(cvRound(p.x), cvRound(p.y));
     }
     cv::Mat light(canvas.size(), CV_32FC3, cv::Scalar::all(1));
-    cv::fillConvexPoly(light, outline, cv::Scalar::all(0.45), cv::LINE_AA);
+    cv::fillConvexPoly(light, outline, cv::Scalar::all(scene.shadowLight), cv::LINE_AA);
     cv::GaussianBlur(light, light, cv::Size(), body.width * 0.15);
     cv::Mat shaded;
     canvas.convertTo(shaded, CV_32FC3);

@@ -289,6 +289,28 @@ TEST(PhotoReader, OutlinesTheBodyWithoutTheShadowBesideIt)
     }
 }
 
+// A lamp low to one side casts a dark shadow a body's width or more beside it:
+// taken in with the body, it makes a shape too stubby to be one, and a lead was
+// found instead. The body is outlined, and read, without it.
+TEST(PhotoReader, FindsTheBodyBesideADarkShadowAsWideAsIt)
+{
+    for (const double across : {1.0, 1.2}) {
+        for (const double angle : {0.0, 40.0}) {
+            const Scene scene = with({Colour::Brown, Colour::Grey, Colour::Red}, [&](Scene& s) {
+                s.castShadow = true;
+                s.shadowAcross = across;
+                s.shadowLight = 0.3;
+                s.angle = angle;
+            });
+            const PhotoReading reading = read(drawResistor(scene));
+            ASSERT_EQ(reading.outline.size(), 4U) << reading.reason;
+            EXPECT_NEAR(outlineSide(reading, 1), scene.bodyLength, 0.1 * scene.bodyLength)
+                << across << " widths across, turned " << angle;
+            expectReadSurely(reading, scene.bands);
+        }
+    }
+}
+
 // Close up, a lamp beyond one end of the body leaves the other end in shade,
 // darker than any band's colour allows for: the bands are read against the
 // body's own colour where each lies.
