@@ -290,8 +290,8 @@ TEST(PhotoReader, OutlinesTheBodyWithoutTheShadowBesideIt)
 }
 
 // A lamp low to one side casts a dark shadow a body's width or more beside it:
-// taken in with the body, it makes a shape too stubby to be one, and a lead was
-// found instead. The body is outlined, and read, without it.
+// taken in with the body, it makes a shape too stubby to be one, and the body was
+// missed. It is outlined, and read, without the shadow.
 TEST(PhotoReader, FindsTheBodyBesideADarkShadowAsWideAsIt)
 {
     for (const double across : {1.0, 1.2}) {
