@@ -122,6 +122,12 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
             likelihood.push_back(paler ? blurredColourLikelihoods(band.lab, *blurredInto, look.table)
                                        : colourLikelihoods(band.lab, look.table));
         }
+        // A faint band is the body's colour blended with a metal's. On a beige body one
+        // paler in colour than the body is silver: gold is more colourful than beige.
+        if (band.faint && !profile.blueBody && chroma(band.lab) < chroma(profile.bodyLab)) {
+            for (ColourLikelihoods& l : likelihood)
+                l[bandIndexOf(Colour::Gold)] = std::min(l[bandIndexOf(Colour::Gold)], l[bandIndexOf(Colour::Silver)]);
+        }
         evidence.push_back({static_cast<float>(band.begin), static_cast<float>(band.end), std::move(likelihood),
                             band.lab, band.faint});
         const float middle = 0.5F * static_cast<float>(band.begin + band.end);

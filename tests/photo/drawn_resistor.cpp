@@ -90,8 +90,10 @@ void drawBody(cv::Mat& canvas, const Scene& scene, cv::Point2d centre)
     for (std::size_t i = 0; i < scene.bands.size(); ++i) {
         const double halfWidth = (places[i] < 0.3 || places[i] > 0.7) ? width * 0.5 : width * 0.42;
         const double half = std::cmp_equal(i, scene.narrowBand) ? bandWidth / 4 : bandWidth / 2;
-        cv::fillConvexPoly(canvas, quad(places[i] - half, places[i] + half, halfWidth), paint.at(scene.bands[i]),
-                           cv::LINE_AA, 4);
+        const cv::Scalar colour = scene.bands[i] == Colour::Silver
+                                      ? paint.at(Colour::Silver) * (1 - scene.silverTint) + body * scene.silverTint
+                                      : paint.at(scene.bands[i]);
+        cv::fillConvexPoly(canvas, quad(places[i] - half, places[i] + half, halfWidth), colour, cv::LINE_AA, 4);
     }
     if (scene.bodyShade) {
         // In the room before the last band: a stretch in shade, then one in light so strong

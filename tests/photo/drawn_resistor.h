@@ -28,6 +28,7 @@ struct Scene {
     bool dust = false;         // thin dark marks across the body, and each band's shaded side, as a close-up shows them
     bool leadStubs = false;    // the leads a band thick near the body, as a compressed photo's blotches leave them
     int narrowBand = -1;       // this band drawn half as wide as the others, as a part's printing may leave one
+    double silverTint = 0;     // the share of the body's colour a silver band took on, as a washed-out photo shows it
     bool castShadow = false;   // the body's soft shadow on the backdrop beside it, as a lamp to one side casts
     double shadowAcross = 0.5; // how far that shadow lies from the body's axis, in body widths
     double shadowLight = 0.45; // the share of the light it leaves

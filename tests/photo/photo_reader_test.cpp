@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -448,6 +449,29 @@ TEST(PhotoReader, IsNeverSureOfThreeBandsEndingInGold)
         EXPECT_EQ(reading.reason, c.reason);
         ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
         EXPECT_EQ(reading.candidates.front().colours, c.bands) << described(reading);
+    }
+}
+
+// A silver multiplier that took on most of the body's yellow, as a washed-out
+// photo shows it, barely stands out and is paler in colour than the body; gold
+// is more colourful than beige, so it is not read surely as gold, a tenfold error.
+TEST(PhotoReader, IsNeverSureOfGoldInAFaintBandPalerThanTheBody)
+{
+    for (const double tint : {0.72, 0.76}) {
+        for (const bool closeCrop : {false, true}) {
+            const Scene scene = with({Colour::Yellow, Colour::Violet, Colour::Silver, Colour::Gold}, [&](Scene& s) {
+                s.silverTint = tint;
+                s.closeCrop = closeCrop;
+            });
+            const PhotoReading reading = read(drawResistor(scene));
+            ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+            if (reading.sure) {
+                EXPECT_EQ(reading.candidates.front().colours, scene.bands) << tint << described(reading);
+            }
+            EXPECT_TRUE(std::any_of(reading.candidates.begin(), reading.candidates.end(),
+                                    [&](const PhotoCandidate& c) { return c.colours == scene.bands; }))
+                << tint << described(reading);
+        }
     }
 }
 
