@@ -1,6 +1,7 @@
 #include "band_decoder.h"
 
 #include "band_code.h"
+#include "band_pitch.h"
 #include "marking_reading.h"
 #include "standard_series.h"
 
@@ -233,19 +234,14 @@ double mixedFit(const std::vector<double>& fits, std::span<const double> priors)
     return best + std::log(sum / total);
 }
 
-// Value bands are evenly pitched: where one of three lies nearly twice as far
-// from the next as from the one before it, or more, a band between them was not
-// found (measured pitches stray less than that). Three bands are the fewest a
+// Whether a band was missed between the first three. Three bands are the fewest a
 // reading takes, so no other reading tells; and four ending in a tolerance band
 // of a colour, as five-band parts carry, are mostly a five-band part's with one
 // of its value bands not found.
 bool missedBetween(std::span<const BandEvidence> bands)
 {
-    constexpr float unevenPitch = 1.8F;
     const auto centre = [&](std::size_t i) { return (bands[i].begin + bands[i].end) / 2; };
-    const float first = std::abs(centre(1) - centre(0));
-    const float second = std::abs(centre(2) - centre(1));
-    return std::max(first, second) >= unevenPitch * std::max(std::min(first, second), 1.F);
+    return pitchedUnevenly(std::abs(centre(1) - centre(0)), std::abs(centre(2) - centre(1)));
 }
 
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.

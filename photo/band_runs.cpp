@@ -1,5 +1,6 @@
 #include "band_runs.h"
 
+#include "band_pitch.h"
 #include "lab_colour.h"
 #include "strip_columns.h"
 
@@ -508,6 +509,25 @@ void seekFaintBands(BandProfile& profile, const Runs& runs, int length)
     }
 }
 
+// Three bands pitched unevenly, the fewest a reading takes, leave out one between
+// them: it is sought there as keenly as a faint one. (A silver multiplier on a
+// beige body, lit from the front, stands out from it as little as a tolerance band.)
+void seekMissedBand(BandProfile& profile, const Runs& runs)
+{
+    std::vector<StripBand>& bands = profile.bands;
+    if (bands.size() != 3)
+        return;
+    const auto centre = [&](std::size_t i) { return 0.5F * static_cast<float>(bands[i].begin + bands[i].end); };
+    const float first = centre(1) - centre(0);
+    const float second = centre(2) - centre(1);
+    if (!pitchedUnevenly(first, second))
+        return;
+    const std::size_t after = first > second ? 0 : 1;
+    if (const std::optional<StripBand> missed = runs.peak(
+            bands[after].end + 2 * runs.joinable, bands[after + 1].begin - 2 * runs.joinable, widestBand(bands)))
+        bands.insert(bands.begin() + static_cast<std::ptrdiff_t>(after + 1), *missed);
+}
+
 // A lead or a lamp's reflection taken in with the body makes a run at its end far
 // wider than any band, and grey or white: the body ends where that run does. (A
 // band that ran into the shade of a rounded end keeps its colour.)
@@ -574,6 +594,7 @@ void cutBands(BandProfile& profile, const StripColumns& columns)
     profile.bands = runs.bandsAmong(over);
     profile.ownHueBetweenBands = runs.ownHueBetween(over, profile.bands);
     seekFaintBands(profile, runs, length);
+    seekMissedBand(profile, runs);
 }
 
 } // namespace cromohm::photo

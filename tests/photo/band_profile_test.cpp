@@ -267,6 +267,23 @@ TEST(BandProfile, BothFaintMetalBandsOfAPartBelowAnOhmAreFound)
     EXPECT_NEAR(profile.bands[3].begin, 396, 3);
 }
 
+// A gold tolerance band that stands out leaves no room beyond the outer bands
+// to seek a faint one in: a faint silver multiplier before it is sought where
+// the bands' uneven pitch leaves room for one.
+TEST(BandProfile, AFaintBandWhereThePitchLeavesRoomForOneIsFound)
+{
+    const cv::Scalar faintSilver(214, 210, 180);
+    const std::vector<Stripe> stripes{{55, 85, orange}, {148, 166, white}, {222, 240, faintSilver}, {396, 414, gold}};
+    for (const Body& body : {closeCrop(stripes), straightened(stripes)}) {
+        const BandProfile profile = findBands(body);
+        ASSERT_EQ(profile.bands.size(), 4U) << (body.backdrop ? "on a backdrop" : "close up");
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(profile.bands[i].begin, stripes[i].begin, 3) << i;
+        EXPECT_TRUE(profile.bands[2].faint);
+        EXPECT_FALSE(profile.bands[3].faint);
+    }
+}
+
 // Close up, wide black bands can fill more columns than any one shade of a
 // blue body lit unevenly between them; the body is still the blue. So it is
 // where a cool light tints the black bands blue.
