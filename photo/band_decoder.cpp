@@ -32,6 +32,7 @@ constexpr double unlikeTwinsCost = 6.0;         // two bands alike given differe
 constexpr float twinDistance = 8.F;             // Lab distance under which two bands look alike
 constexpr double unlikeSameCost = 2.0;          // two bands unalike given one colour
 constexpr float strangerDistance = 12.F;        // Lab distance over which two bands look unalike
+constexpr float muchNarrower = 0.75F;           // of another band's width
 constexpr float runTogetherWidth = 2.5F;        // times the usual band's width, of two bands run together
 constexpr double temperature = 1.5;             // spreads the scores into probabilities
 constexpr std::size_t coloursPerBand = 4;       // the likeliest colours tried for each band
@@ -172,6 +173,7 @@ struct TellingPair {
     std::size_t first = 0;
     std::size_t second = 0;
     bool alike = false;
+    bool narrowerPaler = false; // unlike, but the narrower near a blend of the other with the body
 };
 
 // How far a band's colour lies from any blend of another band's with the body's.
@@ -185,9 +187,13 @@ float distanceFromBlend(const cv::Vec3f& band, const cv::Vec3f& other, const cv:
 
 // Bands into which the body blurs may be of one colour, one of them paler for
 // being narrower: they look unlike only where neither lies near a blend of the
-// other with the body.
-std::vector<TellingPair> tellingPairs(std::span<const BandEvidence> bands, const std::optional<cv::Vec3f>& blurredInto)
+// other with the body. Wherever a photo is blurred, a band much narrower than
+// another takes in more of the body: the two may be of one colour, the narrower
+// near a blend of the other with the body.
+std::vector<TellingPair> tellingPairs(std::span<const BandEvidence> bands, const std::optional<cv::Vec3f>& blurredInto,
+                                      const std::optional<cv::Vec3f>& body)
 {
+    const auto width = [&](std::size_t i) { return bands[i].end - bands[i].begin; };
     std::vector<TellingPair> pairs;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         for (std::size_t j = i + 1; j < bands.size(); ++j) {
@@ -198,8 +204,14 @@ std::vector<TellingPair> tellingPairs(std::span<const BandEvidence> bands, const
                 apart = std::min({apart, distanceFromBlend(bands[i].lab, bands[j].lab, *blurredInto),
                                   distanceFromBlend(bands[j].lab, bands[i].lab, *blurredInto)});
             }
+            float narrowerApart = apart;
+            if (body && width(i) < muchNarrower * width(j)) {
+                narrowerApart = std::min(apart, distanceFromBlend(bands[i].lab, bands[j].lab, *body));
+            } else if (body && width(j) < muchNarrower * width(i)) {
+                narrowerApart = std::min(apart, distanceFromBlend(bands[j].lab, bands[i].lab, *body));
+            }
             if (distance < twinDistance || apart > strangerDistance)
-                pairs.push_back({i, j, distance < twinDistance});
+                pairs.push_back({i, j, distance < twinDistance, narrowerApart <= strangerDistance});
         }
     }
     return pairs;
@@ -211,9 +223,12 @@ double likenessCost(const std::vector<TellingPair>& pairs, const std::vector<Col
     double cost = 0;
     for (const TellingPair& pair : pairs) {
         const bool oneColour = colours[pair.first] == colours[pair.second];
+        // Not a metal: a silver band that took on a beige body's yellow lies near a
+        // blend of a gold one with the body, and is no paler gold.
+        const bool paler = pair.narrowerPaler && !isMetal(colours[pair.first]);
         if (pair.alike && !oneColour) {
             cost += unlikeTwinsCost;
-        } else if (!pair.alike && oneColour) {
+        } else if (!pair.alike && oneColour && !paler) {
             cost += unlikeSameCost;
         }
     }
@@ -247,7 +262,8 @@ bool missedBetween(std::span<const BandEvidence> bands)
 // Scores every admitted colour sequence of these bands, among the likeliest colours of each.
 void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Place>& places, bool toleranceBand,
                    const DecodedBands& base, double prior, std::span<const double> tablePriors,
-                   const std::optional<cv::Vec3f>& blurredInto, std::vector<Scored>& out)
+                   const std::optional<cv::Vec3f>& blurredInto, const std::optional<cv::Vec3f>& body,
+                   std::vector<Scored>& out)
 {
     std::vector<std::vector<std::size_t>> choices;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
@@ -267,7 +283,7 @@ void scoreSequence(std::span<const BandEvidence> ordered, const std::vector<Plac
         allowed.resize(std::min(allowed.size(), coloursPerBand));
         choices.push_back(std::move(allowed));
     }
-    const std::vector<TellingPair> pairs = tellingPairs(ordered, blurredInto);
+    const std::vector<TellingPair> pairs = tellingPairs(ordered, blurredInto, body);
     // Three value bands are the first three of a reading of three or four.
     const bool unevenValueBands = ordered.size() <= 4 && missedBetween(ordered.first(3));
     const bool runTogether = twoRunTogether(ordered);
@@ -345,7 +361,8 @@ double bestLikelihood(const BandEvidence& band, std::size_t colour)
 }
 
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
-                                      std::span<const double> tablePriors, const std::optional<cv::Vec3f>& blurredInto)
+                                      std::span<const double> tablePriors, const std::optional<cv::Vec3f>& blurredInto,
+                                      const std::optional<cv::Vec3f>& body)
 {
     std::vector<Scored> scored;
     for (std::size_t first = 0; first < bands.size(); ++first) {
@@ -377,7 +394,7 @@ std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float
                 const double prior = withTolerance ? gapPrior(ordered) + endPrior(ordered, bodyEnd - bodyBegin)
                                                    : clusterPrior(ordered, bodyEnd - bodyBegin);
                 scoreSequence(ordered, placesOf(count), withTolerance, base, stray + prior, tablePriors, blurredInto,
-                              scored);
+                              body, scored);
             }
         }
     }

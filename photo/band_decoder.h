@@ -53,9 +53,11 @@ struct DecodedBands {
 // a tolerance band at least a third as likely). How likely each table's camera
 // is comes in tablePriors (where it is empty, all are alike). Where the bands
 // are narrow enough for the body's colour to blur into them, blurredInto is
-// that colour.
+// that colour; body is the body's colour, which blurs into a narrower band more
+// (none where blending with it turns a band's hue).
 std::vector<DecodedBands> decodeBands(std::span<const BandEvidence> bands, float bodyBegin, float bodyEnd,
                                       std::span<const double> tablePriors = {},
-                                      const std::optional<cv::Vec3f>& blurredInto = std::nullopt);
+                                      const std::optional<cv::Vec3f>& blurredInto = std::nullopt,
+                                      const std::optional<cv::Vec3f>& body = std::nullopt);
 
 } // namespace cromohm::photo

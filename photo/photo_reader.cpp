@@ -142,8 +142,11 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
     std::vector<double> priors;
     for (const LookTable& look : looks)
         priors.push_back(priorGiven(look, profile.beigeChroma));
-    const std::vector<DecodedBands> decoded = decodeBands(evidence, static_cast<float>(profile.bodyBegin),
-                                                          static_cast<float>(profile.bodyEnd), priors, blurredInto);
+    // A blue body blended into a band turns its hue: a brown band so paled passes for a red one.
+    const std::optional<cv::Vec3f> paling = profile.blueBody ? std::nullopt : std::optional(profile.bodyLab);
+    const std::vector<DecodedBands> decoded =
+        decodeBands(evidence, static_cast<float>(profile.bodyBegin), static_cast<float>(profile.bodyEnd), priors,
+                    blurredInto, paling);
     // The likeliest few, and the likeliest from the other end, which turning the photo over shows.
     for (const DecodedBands& d : decoded) {
         const bool otherEnd = d.fromRight != decoded.front().fromRight;

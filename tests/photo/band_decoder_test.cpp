@@ -102,6 +102,52 @@ TEST(BandDecoder, ANarrowBandPalerForTheBodyBlurredIntoItMayBeTheColourOfAnother
     EXPECT_EQ(likeliestColours(paler, -1, -1.5, beige), red);
 }
 
+// The third band, this wide, as the first band's red with three tenths of a
+// beige body blurred in, alone a little likelier red than brown; the body's
+// colour given, or not.
+std::vector<Colour> likeliestOfAPalerThird(float width, const std::optional<cv::Vec3f>& body)
+{
+    const cv::Vec3f beige(88.F, -4.F, 21.F);
+    std::vector<BandEvidence> bands = {
+        band(80, redLab, {{Colour::Red, -1}, {Colour::Brown, -3}}),
+        band(140, violetLab, {{Colour::Violet, -1}}),
+        band(200, redLab * 0.7F + beige * 0.3F, {{Colour::Red, -1}, {Colour::Brown, -1.5}}),
+        band(330, {60.F, 5.F, 40.F}, {{Colour::Gold, -1}}),
+    };
+    bands[2].end = bands[2].begin + width;
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 440, {}, std::nullopt, body);
+    return found.empty() ? std::vector<Colour>{} : found.front().colours;
+}
+
+// Wherever a photo blurs, a band much narrower than another takes in more of
+// the body: paler, it may still be the other's colour. One as wide is not.
+TEST(BandDecoder, ANarrowerBandPalerForTheBodyMayBeTheColourOfAWiderOne)
+{
+    const cv::Vec3f beige(88.F, -4.F, 21.F);
+    const std::vector<Colour> red{Colour::Red, Colour::Violet, Colour::Red, Colour::Gold};
+    EXPECT_EQ(likeliestOfAPalerThird(12, beige), red);
+    EXPECT_NE(likeliestOfAPalerThird(20, beige), red);
+    EXPECT_NE(likeliestOfAPalerThird(12, std::nullopt), red);
+}
+
+// A silver band that took on a beige body's yellow lies near a blend of a gold
+// band with the body, narrower or not: it is no paler gold.
+TEST(BandDecoder, ANarrowerMetalBandPalerForTheBodyIsNotTakenForTheOthersMetal)
+{
+    const cv::Vec3f beige(88.F, -4.F, 21.F);
+    const cv::Vec3f goldLab(57.F, 1.F, 21.F);
+    std::vector<BandEvidence> bands = {
+        band(80, orangeLab, {{Colour::Orange, -1}}),
+        band(140, {99.F, 0.F, 0.F}, {{Colour::White, -1}}),
+        band(200, goldLab * 0.6F + beige * 0.4F, {{Colour::Gold, -1}, {Colour::Silver, -1.5}}),
+        band(330, goldLab, {{Colour::Gold, -1}}),
+    };
+    bands[2].end = bands[2].begin + 8;
+    const std::vector<DecodedBands> found = decodeBands(bands, 40, 440, {}, std::nullopt, beige);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().colours, (std::vector{Colour::Orange, Colour::White, Colour::Silver, Colour::Gold}));
+}
+
 TEST(BandDecoder, BandsThatLookAlikeAreGivenOneColour)
 {
     // Alone, the third band would rather be brown; it looks just like the red first band.
