@@ -21,8 +21,9 @@ constexpr float enoughOfTheBody = 0.4F;
 constexpr double notTheBody = 0.08;
 // In the log of the brightness: under any light, a body's rounded ends lie up to a
 // third darker than its middle, and its bands are read with them so. Light that
-// varies less than this along the body leaves them as they are.
-constexpr double evenEnough = 0.6;
+// varies less than this along the body leaves them as they are; a lamp beyond one
+// end that leaves the other three fifths of its light does not.
+constexpr double evenEnough = 0.5;
 constexpr double mostBrightening = 3; // no shade on a body that is read is deeper
 // On a body shorter than this, in the photo's pixels, the camera's blur mixes its
 // ends with the backdrop and the leads, and its own light cannot be told from them.

@@ -39,12 +39,17 @@ double brightness(const Body& body, double from, double to)
     return mean[0] + mean[1] + mean[2];
 }
 
+// A lamp beyond the left end leaves the right end with 40 % of its light, or,
+// further off, with 58 % of it.
 TEST(EvenLight, BrightensTheEndInShade)
 {
-    const Body body = wholePicture(bareBodyLit([](double x) { return 1 - 0.6 * x; }));
-    ASSERT_LT(brightness(body, 0.8, 0.9), 0.6 * brightness(body, 0.1, 0.2));
-    const Body evened = litEvenly(body);
-    EXPECT_NEAR(brightness(evened, 0.8, 0.9), brightness(evened, 0.1, 0.2), 0.08 * brightness(evened, 0.1, 0.2));
+    for (const double lost : {0.6, 0.42}) {
+        const Body body = wholePicture(bareBodyLit([&](double x) { return 1 - lost * x; }));
+        ASSERT_LT(brightness(body, 0.8, 0.9), 0.75 * brightness(body, 0.1, 0.2)) << lost;
+        const Body evened = litEvenly(body);
+        EXPECT_NEAR(brightness(evened, 0.8, 0.9), brightness(evened, 0.1, 0.2), 0.08 * brightness(evened, 0.1, 0.2))
+            << lost;
+    }
 }
 
 // Evenly lit, or no darker at its ends than a rounded body's ends are, a body is
