@@ -123,10 +123,12 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
                                        : colourLikelihoods(band.lab, look.table));
         }
         // A faint band is the body's colour blended with a metal's. On a beige body one
-        // paler in colour than the body is silver: gold is more colourful than beige.
+        // paler in colour than the body is no likelier gold than silver, for gold is more
+        // colourful than beige; nor is it surely silver, for a washed-out pigment is as faint.
         if (band.faint && !profile.blueBody && chroma(band.lab) < chroma(profile.bodyLab)) {
-            for (ColourLikelihoods& l : likelihood)
-                l[bandIndexOf(Colour::Gold)] = std::min(l[bandIndexOf(Colour::Gold)], l[bandIndexOf(Colour::Silver)]);
+            constexpr std::size_t gold = bandIndexOf(Colour::Gold);
+            for (ColourLikelihoods& table : likelihood)
+                table[gold] = std::min(table[gold], table[bandIndexOf(Colour::Silver)]);
         }
         evidence.push_back({static_cast<float>(band.begin), static_cast<float>(band.end), std::move(likelihood),
                             band.lab, band.faint});
