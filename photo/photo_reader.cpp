@@ -61,6 +61,14 @@ bool mayBeSilverReadAsGold(const DecodedBands& reading)
     return !reading.toleranceBand && reading.colours.back() == Colour::Gold;
 }
 
+// A blue body is a metal-film part's, made to 1 or 2 %, which five bands mark:
+// read as three, or as four ending in a tolerance band of a colour, one of its
+// value bands was not found. (Four ending in gold mark such a part made to 5 %.)
+bool lacksAValueBandOfABlueBody(const DecodedBands& reading)
+{
+    return !reading.toleranceBand || (reading.colours.size() == 4 && !isMetal(reading.colours.back()));
+}
+
 // Whether the body's colour blurs into its bands: the typical band is narrow in the photo.
 bool blurredByTheBody(const BandProfile& profile, const Body& body)
 {
@@ -171,7 +179,8 @@ BandsRead readBands(const Body& body, Highlights highlights, BeigeBody beige = B
         reading.reason = "No hay certeza sobre los colores de las franjas.";
     } else if (!likeliest.inSeries) {
         reading.reason = "El valor leído no es de ninguna serie normalizada: algún color estará mal leído.";
-    } else if (likeliest.bandMissed || profile.ownHueBetweenBands) {
+    } else if (likeliest.bandMissed || profile.ownHueBetweenBands
+               || (profile.blueBody && lacksAValueBandOfABlueBody(likeliest))) {
         reading.reason = "Parece faltar una franja entre las que se ven.";
     } else if (mayBeSilverReadAsGold(likeliest)) {
         reading.reason = "No se ve la franja de tolerancia, y la dorada podría ser plateada.";

@@ -452,6 +452,28 @@ TEST(PhotoReader, IsNeverSureOfThreeBandsEndingInGold)
     }
 }
 
+// A blue body marks a part of 1 or 2 % with five bands: three bands, or four
+// ending in brown, are such a marking with a value band not found. Four ending
+// in gold mark a part of 5 %, and are read.
+TEST(PhotoReader, IsNeverSureOfABlueBodyReadWithoutItsFiveBands)
+{
+    const struct {
+        std::vector<Colour> bands;
+        bool sure;
+    } cases[] = {
+        {{Colour::Brown, Colour::Black, Colour::Red}, false},
+        {{Colour::Brown, Colour::Black, Colour::Red, Colour::Brown}, false},
+        {{Colour::Brown, Colour::Black, Colour::Red, Colour::Gold}, true},
+    };
+    for (const auto& c : cases) {
+        const PhotoReading reading = read(drawResistor(with(c.bands, [](Scene& s) { s.body = {80, 150, 210}; })));
+        EXPECT_EQ(reading.sure, c.sure) << described(reading);
+        EXPECT_EQ(reading.reason, c.sure ? "" : "Parece faltar una franja entre las que se ven.");
+        ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+        EXPECT_EQ(reading.candidates.front().colours, c.bands) << described(reading);
+    }
+}
+
 // A silver multiplier that took on most of the body's yellow, as a washed-out
 // photo shows it, barely stands out and is paler in colour than the body; gold
 // is more colourful than beige, so it is not read surely as gold, a tenfold error.
