@@ -3,6 +3,7 @@
 #include "backdrop_light.h"
 #include "band_slant.h"
 #include "lab_colour.h"
+#include "strip_columns.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -234,7 +235,8 @@ std::array<cv::Point2f, 4> alongAxis(const cv::RotatedRect& rect)
 }
 
 // Samples the rectangle (corners in picture pixels) into a strip whose rows run along the axis.
-cv::Mat straighten(const cv::Mat& picture, const std::array<cv::Point2f, 4>& c, cv::Size size, int interpolation)
+cv::Mat straighten(const cv::Mat& picture, const std::array<cv::Point2f, 4>& c, cv::Size size, int interpolation,
+                   int border = cv::BORDER_REPLICATE)
 {
     // c[1] -> c[2] is the axis; c[0] -> c[1] crosses the body.
     const cv::Point2f along = (c[2] - c[1]) * (1.F / static_cast<float>(size.width));
@@ -242,12 +244,15 @@ cv::Mat straighten(const cv::Mat& picture, const std::array<cv::Point2f, 4>& c, 
     const cv::Point2f origin = c[0];
     const cv::Matx23f toPicture(along.x, across.x, origin.x, along.y, across.y, origin.y);
     cv::Mat strip;
-    cv::warpAffine(picture, strip, toPicture, size, interpolation | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+    cv::warpAffine(picture, strip, toPicture, size, interpolation | cv::WARP_INVERSE_MAP, border);
     return strip;
 }
 
-// The body within these corners, straightened into a strip of the reading length.
-Body straightenedBody(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corners, const cv::Mat& bodyMask)
+// The body within these corners, straightened into a strip of the reading length;
+// beyond the picture, the mask's edge repeats, or nothing there is body.
+enum class Beyond { AsTheEdge, NoBody };
+Body straightenedBody(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corners, const cv::Mat& bodyMask,
+                      Beyond beyond = Beyond::AsTheEdge)
 {
     const double length = cv::norm(corners[2] - corners[1]);
     const double width = cv::norm(corners[1] - corners[0]);
@@ -257,7 +262,8 @@ Body straightenedBody(const cv::Mat& rgb, const std::array<cv::Point2f, 4>& corn
     Body body;
     std::copy(corners.begin(), corners.end(), body.corners);
     body.strip = straighten(rgb, corners, size, cv::INTER_LINEAR);
-    body.stripMask = straighten(bodyMask, corners, size, cv::INTER_NEAREST);
+    body.stripMask = straighten(bodyMask, corners, size, cv::INTER_NEAREST,
+                                beyond == Beyond::NoBody ? cv::BORDER_CONSTANT : cv::BORDER_REPLICATE);
     return body;
 }
 
@@ -430,6 +436,39 @@ std::optional<Sought> soughtAt(const cv::Mat& rgb, double scale, double fewestPi
     return std::nullopt;
 }
 
+// How far from the picture's centre, either way along the axis, the middle rows
+// of a strip leaning so across it (its offset across, per pixel along) stay
+// mostly in the picture.
+float middleReach(const cv::Mat& rgb, const cv::Point2f& axis, const cv::Point2f& across, float middleHalf, float lean)
+{
+    constexpr float mostlyInPicture = 0.65F; // of the middle rows, at each end
+    constexpr int samples = 20;
+    const cv::Rect2f picture(0.F, 0.F, static_cast<float>(rgb.cols), static_cast<float>(rgb.rows));
+    const cv::Point2f centre(picture.width * 0.5F, picture.height * 0.5F);
+    const auto inPicture = [&](float reach) {
+        for (const float end : {-reach, reach}) {
+            const cv::Point2f middle = centre + axis * end + across * (lean * end);
+            int inside = 0;
+            for (int i = 0; i <= samples; ++i) {
+                const float offset = middleHalf * (2.F * static_cast<float>(i) / samples - 1.F);
+                inside += picture.contains(middle + across * offset) ? 1 : 0;
+            }
+            if (static_cast<float>(inside) < mostlyInPicture * (samples + 1))
+                return false;
+        }
+        return true;
+    };
+    // Each point leaves the picture once and for all, the further out the strip
+    // reaches: halving the range finds how far.
+    int within = 0;
+    int beyond = std::max(rgb.cols, rgb.rows);
+    while (beyond - within > 1) {
+        const int reach = (within + beyond) / 2;
+        (inPicture(static_cast<float>(reach)) ? within : beyond) = reach;
+    }
+    return static_cast<float>(within);
+}
+
 } // namespace
 
 BodySearch findBody(const cv::Mat& rgb)
@@ -483,19 +522,52 @@ BodySearch findBody(const cv::Mat& rgb)
 Body wholePicture(const cv::Mat& rgb)
 {
     const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
-    cv::RotatedRect whole(centre, {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
-    if (const double slant = bodySlant(rgb); slant != 0) {
-        // A body turned in the crop: a strip along it, through the middle and as long as
-        // the picture is along it there; the corners it takes beyond repeat the edge.
-        const double radians = std::abs(slant) * std::numbers::pi / 180.0;
-        const double longer = std::max(rgb.cols, rgb.rows);
-        const double shorter = std::min(rgb.cols, rgb.rows);
-        const double along = std::min(longer / std::cos(radians), shorter / std::sin(radians));
-        const double angle = rgb.rows > rgb.cols ? 90.0 + slant : slant;
-        whole = cv::RotatedRect(centre, {static_cast<float>(along), static_cast<float>(shorter * turnedStripWidth)},
-                                static_cast<float>(angle));
+    const cv::Mat allBody(rgb.size(), CV_8U, cv::Scalar(255));
+    const double slant = bodySlant(rgb);
+    if (slant == 0) {
+        const cv::RotatedRect whole(centre, {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
+        return straightenedBody(rgb, alongAxis(whole), allBody);
     }
-    return straightenedBody(rgb, alongAxis(whole), cv::Mat(rgb.size(), CV_8U, cv::Scalar(255)));
+    // A body turned in the crop: a strip along it, through the middle and as long as
+    // the picture is along it there; the corners it takes beyond repeat the edge.
+    const double radians = std::abs(slant) * std::numbers::pi / 180.0;
+    const double longer = std::max(rgb.cols, rgb.rows);
+    const double shorter = std::min(rgb.cols, rgb.rows);
+    const auto along = static_cast<float>(std::min(longer / std::cos(radians), shorter / std::sin(radians)));
+    const double angle = rgb.rows > rgb.cols ? 90.0 + slant : slant;
+    const auto width = static_cast<float>(shorter * turnedStripWidth);
+    const std::array<cv::Point2f, 4> level =
+        alongAxis(cv::RotatedRect(centre, {along, width}, static_cast<float>(angle)));
+    // Such a strip's ends lie beyond the picture's edges, where the first and last
+    // bands may still cross its corners: a strip whose middle leans across the body
+    // toward them, within the strip's width, stays in the picture further. Where it
+    // is a good deal longer, it is read instead, and nothing beyond the picture is body.
+    constexpr float steepestLean = 0.4F;
+    constexpr int leans = 40;
+    constexpr float longerEnough = 1.1F;
+    const cv::Point2f axis = (level[2] - level[1]) * (1.F / along);
+    const cv::Point2f across = (level[1] - level[0]) * (1.F / width);
+    const float middleHalf = 0.5F * (middleRows.to - middleRows.from) * width;
+    float bestLean = 0;
+    float bestReach = longerEnough * along / 2;
+    for (int i = 0; i <= leans; ++i) {
+        const float lean = steepestLean * (2.F * static_cast<float>(i) / leans - 1.F);
+        if (lean == 0)
+            continue;
+        const float reach =
+            std::min(middleReach(rgb, axis, across, middleHalf, lean), (width / 2 - middleHalf) / std::abs(lean));
+        if (reach > bestReach) {
+            bestReach = reach;
+            bestLean = lean;
+        }
+    }
+    if (bestLean == 0)
+        return straightenedBody(rgb, level, allBody);
+    const cv::Point2f halfAlong = (axis + across * bestLean) * bestReach;
+    const cv::Point2f halfAcross = across * (width / 2);
+    const std::array<cv::Point2f, 4> leaning = {centre - halfAlong - halfAcross, centre - halfAlong + halfAcross,
+                                                centre + halfAlong + halfAcross, centre + halfAlong - halfAcross};
+    return straightenedBody(rgb, leaning, allBody, Beyond::NoBody);
 }
 
 float lengthInPixels(const Body& body) { return static_cast<float>(cv::norm(body.corners[2] - body.corners[1])); }

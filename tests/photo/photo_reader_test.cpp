@@ -240,6 +240,29 @@ TEST(PhotoReader, ATurnedCloseCropIsReadPastTheShineAlongItsMiddle)
     EXPECT_EQ(reading.candidates.front().colours, scene.bands);
 }
 
+// A phone's close-up of a body that lies aslant across it, the desk in the
+// corners: along the middle of the picture the body runs out of it before its
+// first and last bands, which lie across the corners; they are read there.
+TEST(PhotoReader, ATurnedCloseUpIsReadToTheBandsInItsCorners)
+{
+    for (const double clockwise : {30.0, -30.0}) {
+        const Scene scene = with({Colour::Yellow, Colour::Violet, Colour::Red, Colour::Brown}, [](Scene& s) {
+            s.closeCrop = true;
+            s.bodyLength = 900;
+        });
+        const cv::Mat level = drawResistor(scene);
+        const cv::Mat turning = cv::getRotationMatrix2D(
+            cv::Point2f(static_cast<float>(level.cols) * 0.5F, static_cast<float>(level.rows) * 0.5F), -clockwise, 1.0);
+        cv::Mat turned;
+        cv::warpAffine(level, turned, turning, level.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                       cv::Scalar(120, 110, 100));
+        const PhotoReading reading = read(turned);
+        EXPECT_TRUE(reading.sure) << clockwise << described(reading);
+        ASSERT_FALSE(reading.candidates.empty()) << reading.reason;
+        EXPECT_EQ(reading.candidates.front().colours, scene.bands) << clockwise;
+    }
+}
+
 // The outline's side from this corner to the next: across the body from the
 // first, along it from the second.
 double outlineSide(const PhotoReading& reading, std::size_t from)
