@@ -469,6 +469,26 @@ float middleReach(const cv::Mat& rgb, const cv::Point2f& axis, const cv::Point2f
     return static_cast<float>(within);
 }
 
+// The strip along a body turned in the crop: through the middle and as long as
+// the picture is along it there; the corners it takes beyond repeat the edge.
+struct TurnedStrip {
+    std::array<cv::Point2f, 4> corners;
+    double radians = 0;
+};
+
+TurnedStrip turnedStrip(const cv::Mat& rgb, double slant)
+{
+    const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
+    const double radians = std::abs(slant) * std::numbers::pi / 180.0;
+    const double longer = std::max(rgb.cols, rgb.rows);
+    const double shorter = std::min(rgb.cols, rgb.rows);
+    const double along = std::min(longer / std::cos(radians), shorter / std::sin(radians));
+    const double angle = rgb.rows > rgb.cols ? 90.0 + slant : slant;
+    const cv::RotatedRect whole(centre, {static_cast<float>(along), static_cast<float>(shorter * turnedStripWidth)},
+                                static_cast<float>(angle));
+    return {alongAxis(whole), radians};
+}
+
 } // namespace
 
 BodySearch findBody(const cv::Mat& rgb)
@@ -499,6 +519,7 @@ BodySearch findBody(const cv::Mat& rgb)
             search.reason = "No se encuentra ningún resistor en la foto.";
         } else {
             search.body = wholePicture(rgb);
+            search.allBody = true;
         }
         return search;
     }
@@ -521,30 +542,27 @@ BodySearch findBody(const cv::Mat& rgb)
 
 Body wholePicture(const cv::Mat& rgb)
 {
-    const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
     const cv::Mat allBody(rgb.size(), CV_8U, cv::Scalar(255));
+    if (const double slant = bodySlant(rgb); slant != 0)
+        return straightenedBody(rgb, turnedStrip(rgb, slant).corners, allBody);
+    const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
+    const cv::RotatedRect whole(centre, {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
+    return straightenedBody(rgb, alongAxis(whole), allBody);
+}
+
+std::optional<Body> leaningToTheCorners(const cv::Mat& rgb)
+{
     const double slant = bodySlant(rgb);
-    if (slant == 0) {
-        const cv::RotatedRect whole(centre, {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
-        return straightenedBody(rgb, alongAxis(whole), allBody);
-    }
-    // A body turned in the crop: a strip along it, through the middle and as long as
-    // the picture is along it there; the corners it takes beyond repeat the edge.
-    const double radians = std::abs(slant) * std::numbers::pi / 180.0;
-    const double longer = std::max(rgb.cols, rgb.rows);
-    const double shorter = std::min(rgb.cols, rgb.rows);
-    const auto along = static_cast<float>(std::min(longer / std::cos(radians), shorter / std::sin(radians)));
-    const double angle = rgb.rows > rgb.cols ? 90.0 + slant : slant;
-    const auto width = static_cast<float>(shorter * turnedStripWidth);
-    const std::array<cv::Point2f, 4> level =
-        alongAxis(cv::RotatedRect(centre, {along, width}, static_cast<float>(angle)));
-    // Such a strip's ends lie beyond the picture's edges, where the first and last
-    // bands may still cross its corners: a strip whose middle leans across the body
-    // toward them, within the strip's width, stays in the picture further. Where it
-    // is a good deal longer, it is read instead, and nothing beyond the picture is body.
+    if (slant == 0)
+        return std::nullopt;
+    const std::array<cv::Point2f, 4> level = turnedStrip(rgb, slant).corners;
+    // A strip whose middle leans across the body, within the strip's width, stays
+    // in the picture further; where it is a good deal longer, it is taken.
     constexpr float steepestLean = 0.4F;
     constexpr int leans = 40;
     constexpr float longerEnough = 1.1F;
+    const auto along = static_cast<float>(cv::norm(level[2] - level[1]));
+    const auto width = static_cast<float>(cv::norm(level[1] - level[0]));
     const cv::Point2f axis = (level[2] - level[1]) * (1.F / along);
     const cv::Point2f across = (level[1] - level[0]) * (1.F / width);
     const float middleHalf = 0.5F * (middleRows.to - middleRows.from) * width;
@@ -562,12 +580,13 @@ Body wholePicture(const cv::Mat& rgb)
         }
     }
     if (bestLean == 0)
-        return straightenedBody(rgb, level, allBody);
+        return std::nullopt;
+    const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
     const cv::Point2f halfAlong = (axis + across * bestLean) * bestReach;
     const cv::Point2f halfAcross = across * (width / 2);
     const std::array<cv::Point2f, 4> leaning = {centre - halfAlong - halfAcross, centre - halfAlong + halfAcross,
                                                 centre + halfAlong + halfAcross, centre + halfAlong - halfAcross};
-    return straightenedBody(rgb, leaning, allBody, Beyond::NoBody);
+    return straightenedBody(rgb, leaning, cv::Mat(rgb.size(), CV_8U, cv::Scalar(255)), Beyond::NoBody);
 }
 
 float lengthInPixels(const Body& body) { return static_cast<float>(cv::norm(body.corners[2] - body.corners[1])); }

@@ -19,6 +19,7 @@ struct BodySearch {
     std::optional<Body> body;
     std::string reason;        // in Spanish, when no single body was found
     bool mayBeAllBody = false; // the body is a shape within a picture long enough to be a close crop
+    bool allBody = false;      // the body is the whole picture, a close crop
 };
 
 // Tells the body from the backdrop (the colour most of the picture has),
@@ -29,6 +30,12 @@ BodySearch findBody(const cv::Mat& rgb);
 
 // The whole picture taken as the body, along its longer side.
 Body wholePicture(const cv::Mat& rgb);
+
+// A close crop's body turned in it, along a strip whose middle leans across the
+// body toward the picture's corners, where the first and last bands may lie
+// beyond where the picture's middle ends; none where the body is not turned, or
+// such a strip reaches little further.
+std::optional<Body> leaningToTheCorners(const cv::Mat& rgb);
 
 // How long the body is in the picture, in pixels.
 float lengthInPixels(const Body& body);

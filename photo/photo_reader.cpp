@@ -330,9 +330,16 @@ PhotoReading readPhoto(const Picture& picture)
     // the body: a picture long enough to be all body is read whole as well, and the
     // surer reading kept.
     if (search.mayBeAllBody) {
-        PhotoReading whole = readBody(wholePicture(rgb));
-        if (readsBetter(whole, reading))
-            return whole;
+        if (PhotoReading whole = readBody(wholePicture(rgb)); readsBetter(whole, reading))
+            reading = std::move(whole);
+    }
+    // A close crop turned in the picture may leave its first or last band across a
+    // corner, beyond the strip along its middle: unsure, it is read leaning toward them.
+    if (!reading.sure && (search.mayBeAllBody || search.allBody)) {
+        if (const std::optional<Body> leaning = leaningToTheCorners(rgb)) {
+            if (PhotoReading leaned = readBody(*leaning); readsBetter(leaned, reading))
+                reading = std::move(leaned);
+        }
     }
     return reading;
 }
