@@ -87,12 +87,14 @@ most_wrong=1
 # Under that lamp, 193 were right and 2 read wrong until a body whose far end
 # keeps three fifths of the light was lit evenly too (2026-12-21), and 1 read wrong
 # until a blue body read from four bands ending in brown was not taken as sure (2026-12-22).
+# Turned by 30 degrees, 188 were right until a turned close crop left unsure along its
+# middle was read along a strip leaning toward its corners (2026-12-22).
 declare -A copy_floor=([cool]=217 [warm]=217 [clipping]=215 [bluish]=215 [overexposed]=213
     [washed]=145 [blown]=107 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=192
-    [distant]=190 [edited]=208 [grainy]=218 [lamp]=200)
+    [distant]=190 [edited]=208 [grainy]=218 [lamp]=200 [aslant]=206)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=3 [edited]=3 [grainy]=0 [lamp]=0)
+    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=3 [edited]=3 [grainy]=0 [lamp]=0 [aslant]=1)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
@@ -103,7 +105,8 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 # far down, as under tungsten, which turns a white backdrop to a colour.
 # Smaller, as a camera of fewer pixels, or one further away, would take them.
 # Turned by 15 degrees, as a close-up taken aslant, the corners filled with
-# the picture's own edges. Compressed again at a JPEG quality of 35, as a
+# the picture's own edges; and by 30, which takes a close crop's first and last
+# bands out across its corners. Compressed again at a JPEG quality of 35, as a
 # photo sent on by a messaging service is. On a dark desk: the white paper
 # that reaches the picture's edges painted dark grey (only the dome-light
 # camera's photos lie on such paper), slate, pale brown, dark brown or blue; or
@@ -119,14 +122,14 @@ declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexpos
 declare -A copy_operation=([cool]=-color-matrix [warm]=-color-matrix [clipping]=-color-matrix
     [bluish]=-color-matrix [overexposed]=-color-matrix [washed]=-color-matrix [blown]=-color-matrix
     [underexposed]=-color-matrix
-    [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [compressed]=-quality
+    [dim]=-color-matrix [tungsten]=-color-matrix [smaller]=-resize [turned]="-distort SRT" [aslant]="-distort SRT" [compressed]=-quality
     [hues]=-modulate [distant]="-resize 35% -quality 75 -color-matrix" [edited]="-background white -rotate"
     [grainy]="-seed 7 -attenuate 1.0 +noise" [lamp]="( +clone -sparse-color Barycentric")
 declare -A copy_argument=([cool]="0.78 0 0 0 0.9 0 0 0 1" [warm]="1 0 0 0 0.92 0 0 0 0.78"
     [clipping]="0.88 0 0 0 1.05 0 0 0 1.15" [bluish]="0.88 0 0 0 1 0 0 0 1.15"
     [overexposed]="1.3 0 0 0 1.3 0 0 0 1.3" [washed]="1.4 0 0 0 1.4 0 0 0 1.4"
     [blown]="1.5 0 0 0 1.5 0 0 0 1.5" [underexposed]="0.5 0 0 0 0.5 0 0 0 0.5"
-    [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [compressed]=35
+    [dim]="0.45 0 0 0 0.4 0 0 0 0.3" [tungsten]="1 0 0 0 0.8 0 0 0 0.55" [smaller]="70%" [turned]="-15" [aslant]=30 [compressed]=35
     [hues]="100,100,105" [distant]="0.78 0 0 0 0.9 0 0 0 1" [edited]=45 [grainy]=Gaussian
     [lamp]="0,0 white %[fx:w-1],0 gray50")
 # What follows the argument, where the operation draws an image of its own to merge.
@@ -150,7 +153,8 @@ declare -A copy_said=([cool]="under a cool light" [warm]="under a warm light" [c
     [washed]="overexposed until pale bodies wash out" [blown]="overexposed until most bodies wash out"
     [underexposed]="underexposed"
     [dim]="under a dim warm light" [tungsten]="under a lamp's yellow light"
-    [smaller]="at 70 % of their size" [turned]="turned by 15 degrees" [compressed]="compressed at quality 35"
+    [smaller]="at 70 % of their size" [turned]="turned by 15 degrees" [aslant]="turned by 30 degrees"
+    [compressed]="compressed at quality 35"
     [desk]="on a dark desk" [slate]="on a slate desk" [brown]="on a pale brown desk"
     [umber]="on a dark brown desk" [blue]="on a blue desk" [dimgrey]="on a light grey desk under a dim warm light"
     [coolwood]="on a wood desk under a cool light" [hues]="with every hue turned by 9 degrees"
@@ -170,7 +174,7 @@ score() {
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
-copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned compressed desk slate brown umber blue dimgrey coolwood hues distant edited grainy lamp)
+copy_names=(cool warm clipping bluish overexposed washed blown underexposed dim tungsten smaller turned aslant compressed desk slate brown umber blue dimgrey coolwood hues distant edited grainy lamp)
 for copy in "${copy_names[@]}"; do
     mkdir "$copies/$copy"
     cp "$photos/dev/labels.tsv" "$copies/$copy/"
