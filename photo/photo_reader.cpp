@@ -227,6 +227,20 @@ std::optional<ExactValue> valueOf(const PhotoCandidate& candidate)
     return normalised(read.code->ohms);
 }
 
+// Whether one reading's likeliest value is among another's candidates, or that
+// one has none: a strip read across less of the body's middle sees its bands less
+// well, and only chooses between what they allow.
+bool amongItsCandidates(const PhotoReading& one, const PhotoReading& of)
+{
+    if (of.candidates.empty())
+        return true;
+    if (one.candidates.empty())
+        return false;
+    const std::optional<ExactValue> value = valueOf(one.candidates.front());
+    return std::any_of(of.candidates.begin(), of.candidates.end(),
+                       [&](const PhotoCandidate& c) { return valueOf(c) == value; });
+}
+
 // The candidates of two readings the colours cannot choose between, each
 // reading taken as likely as the other: one for each value, as either lists it
 // likelier.
@@ -337,7 +351,8 @@ PhotoReading readPhoto(const Picture& picture)
     // corner, beyond the strip along its middle: unsure, it is read leaning toward them.
     if (!reading.sure && (search.mayBeAllBody || search.allBody)) {
         if (const std::optional<Body> leaning = leaningToTheCorners(rgb)) {
-            if (PhotoReading leaned = readBody(*leaning); readsBetter(leaned, reading))
+            if (PhotoReading leaned = readBody(*leaning);
+                readsBetter(leaned, reading) && amongItsCandidates(leaned, reading))
                 reading = std::move(leaned);
         }
     }

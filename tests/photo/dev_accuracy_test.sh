@@ -88,13 +88,14 @@ most_wrong=1
 # keeps three fifths of the light was lit evenly too (2026-12-21), and 1 read wrong
 # until a blue body read from four bands ending in brown was not taken as sure (2026-12-22).
 # Turned by 30 degrees, 188 were right until a turned close crop left unsure along its
-# middle was read along a strip leaning toward its corners (2026-12-22).
+# middle was read along a strip leaning toward its corners, where that reading is
+# among the candidates the first allows (2026-12-22).
 declare -A copy_floor=([cool]=217 [warm]=217 [clipping]=215 [bluish]=215 [overexposed]=213
     [washed]=145 [blown]=107 [underexposed]=220 [dim]=206 [tungsten]=211 [smaller]=218 [turned]=217 [compressed]=213
     [desk]=221 [slate]=221 [brown]=221 [umber]=221 [blue]=221 [dimgrey]=206 [coolwood]=217 [hues]=192
-    [distant]=190 [edited]=208 [grainy]=218 [lamp]=200 [aslant]=206)
+    [distant]=190 [edited]=208 [grainy]=218 [lamp]=200 [aslant]=201)
 declare -A copy_most_wrong=([cool]=1 [warm]=0 [clipping]=0 [bluish]=2 [overexposed]=0
-    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=3 [edited]=3 [grainy]=0 [lamp]=0 [aslant]=1)
+    [washed]=0 [blown]=0 [underexposed]=1 [dim]=1 [tungsten]=0 [smaller]=0 [turned]=0 [compressed]=0 [desk]=0 [slate]=0 [brown]=0 [umber]=0 [blue]=0 [dimgrey]=1 [coolwood]=1 [hues]=0 [distant]=3 [edited]=3 [grainy]=0 [lamp]=0 [aslant]=0)
 # How each copy is made. Channel gains (red, green, blue, on a colour matrix's
 # diagonal) as a camera's white balance would give them: darkening only, so
 # that nothing clips; or, for the clipping light, raising green and blue until
