@@ -471,12 +471,7 @@ float middleReach(const cv::Mat& rgb, const cv::Point2f& axis, const cv::Point2f
 
 // The strip along a body turned in the crop: through the middle and as long as
 // the picture is along it there; the corners it takes beyond repeat the edge.
-struct TurnedStrip {
-    std::array<cv::Point2f, 4> corners;
-    double radians = 0;
-};
-
-TurnedStrip turnedStrip(const cv::Mat& rgb, double slant)
+std::array<cv::Point2f, 4> turnedStrip(const cv::Mat& rgb, double slant)
 {
     const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
     const double radians = std::abs(slant) * std::numbers::pi / 180.0;
@@ -486,7 +481,7 @@ TurnedStrip turnedStrip(const cv::Mat& rgb, double slant)
     const double angle = rgb.rows > rgb.cols ? 90.0 + slant : slant;
     const cv::RotatedRect whole(centre, {static_cast<float>(along), static_cast<float>(shorter * turnedStripWidth)},
                                 static_cast<float>(angle));
-    return {alongAxis(whole), radians};
+    return alongAxis(whole);
 }
 
 } // namespace
@@ -544,7 +539,7 @@ Body wholePicture(const cv::Mat& rgb)
 {
     const cv::Mat allBody(rgb.size(), CV_8U, cv::Scalar(255));
     if (const double slant = bodySlant(rgb); slant != 0)
-        return straightenedBody(rgb, turnedStrip(rgb, slant).corners, allBody);
+        return straightenedBody(rgb, turnedStrip(rgb, slant), allBody);
     const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
     const cv::RotatedRect whole(centre, {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
     return straightenedBody(rgb, alongAxis(whole), allBody);
@@ -555,7 +550,7 @@ std::optional<Body> leaningToTheCorners(const cv::Mat& rgb)
     const double slant = bodySlant(rgb);
     if (slant == 0)
         return std::nullopt;
-    const std::array<cv::Point2f, 4> level = turnedStrip(rgb, slant).corners;
+    const std::array<cv::Point2f, 4> level = turnedStrip(rgb, slant);
     // A strip whose middle leans across the body, within the strip's width, stays
     // in the picture further; where it is a good deal longer, it is taken.
     constexpr float steepestLean = 0.4F;
