@@ -436,6 +436,11 @@ std::optional<Sought> soughtAt(const cv::Mat& rgb, double scale, double fewestPi
     return std::nullopt;
 }
 
+cv::Point2f centreOf(const cv::Mat& picture)
+{
+    return {static_cast<float>(picture.cols) * 0.5F, static_cast<float>(picture.rows) * 0.5F};
+}
+
 // How far from the picture's centre, either way along the axis, the middle rows
 // of a strip leaning so across it (its offset across, per pixel along) stay
 // mostly in the picture.
@@ -444,7 +449,7 @@ float middleReach(const cv::Mat& rgb, const cv::Point2f& axis, const cv::Point2f
     constexpr float mostlyInPicture = 0.65F; // of the middle rows, at each end
     constexpr int samples = 20;
     const cv::Rect2f picture(0.F, 0.F, static_cast<float>(rgb.cols), static_cast<float>(rgb.rows));
-    const cv::Point2f centre(picture.width * 0.5F, picture.height * 0.5F);
+    const cv::Point2f centre = centreOf(rgb);
     const auto inPicture = [&](float reach) {
         for (const float end : {-reach, reach}) {
             const cv::Point2f middle = centre + axis * end + across * (lean * end);
@@ -473,7 +478,7 @@ float middleReach(const cv::Mat& rgb, const cv::Point2f& axis, const cv::Point2f
 // the picture is along it there; the corners it takes beyond repeat the edge.
 std::array<cv::Point2f, 4> turnedStrip(const cv::Mat& rgb, double slant)
 {
-    const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
+    const cv::Point2f centre = centreOf(rgb);
     const double radians = std::abs(slant) * std::numbers::pi / 180.0;
     const double longer = std::max(rgb.cols, rgb.rows);
     const double shorter = std::min(rgb.cols, rgb.rows);
@@ -540,7 +545,7 @@ Body wholePicture(const cv::Mat& rgb)
     const cv::Mat allBody(rgb.size(), CV_8U, cv::Scalar(255));
     if (const double slant = bodySlant(rgb); slant != 0)
         return straightenedBody(rgb, turnedStrip(rgb, slant), allBody);
-    const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
+    const cv::Point2f centre = centreOf(rgb);
     const cv::RotatedRect whole(centre, {static_cast<float>(rgb.cols), static_cast<float>(rgb.rows)}, 0.F);
     return straightenedBody(rgb, alongAxis(whole), allBody);
 }
@@ -576,7 +581,7 @@ std::optional<Body> leaningToTheCorners(const cv::Mat& rgb)
     }
     if (bestLean == 0)
         return std::nullopt;
-    const cv::Point2f centre(static_cast<float>(rgb.cols) * 0.5F, static_cast<float>(rgb.rows) * 0.5F);
+    const cv::Point2f centre = centreOf(rgb);
     const cv::Point2f halfAlong = (axis + across * bestLean) * bestReach;
     const cv::Point2f halfAcross = across * (width / 2);
     const std::array<cv::Point2f, 4> leaning = {centre - halfAlong - halfAcross, centre - halfAlong + halfAcross,
